@@ -1,0 +1,61 @@
+// A zip file of assets, named by its hash. Assets are decoded once and kept for as long as the bundle is.
+//
+// A type T can be loaded when it has
+//     static constexpr std::string_view kExtension;            // ends the names of its assets
+//     static std::shared_ptr<T> Decode(std::string bytes);     // null, or throws, when the bytes are bad
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "Engine/Assets/Sprite.h"
+
+namespace Engine {
+
+class Archive;
+
+class Bundle {
+public:
+    // Null, with a logged error, when the file is missing or damaged. Whoever opens the same file shares one bundle,
+    // which is unloaded when the last of them lets go.
+    static std::shared_ptr<Bundle> Open(const std::filesystem::path& file);
+
+    explicit Bundle(std::shared_ptr<Archive> archive);
+
+    // Lower-case paths with extensions. An atlas lists its pages and then its index.
+    const std::vector<std::string>& AssetNames() const;
+
+    // Null when the bundle has no asset of that name and type.
+    template <class T>
+    std::shared_ptr<T> Load(const std::string& assetName) {
+        if constexpr (std::is_same_v<T, Sprite>) {
+            return LoadSprite(assetName);
+        } else {
+            const Decoder decode = [](std::string bytes) -> std::shared_ptr<void> {
+                return std::const_pointer_cast<std::remove_const_t<T>>(std::shared_ptr<T>(T::Decode(std::move(bytes))));
+            };
+            return std::static_pointer_cast<T>(LoadAs(assetName, T::kExtension, decode));
+        }
+    }
+
+    // The sprite of this bundle's atlas with the given asset path; null when there is none.
+    std::shared_ptr<Sprite> LoadSprite(const std::string& path);
+
+private:
+    using Decoder = std::shared_ptr<void> (*)(std::string bytes);
+
+    std::shared_ptr<void> LoadAs(const std::string& assetName, std::string_view extension, Decoder decode);
+    void ReadAtlas();
+
+    std::shared_ptr<Archive> archive_;
+    std::unordered_map<std::string, std::shared_ptr<void>> assets_;
+    std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites_;
+    bool atlasRead_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,30 @@
+// The built-in resources: every asset of the package by its path, through an index of their own, so that they can be
+// loaded before the manifest is read. What is loaded here stays loaded until the runtime ends.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Engine/Assets/Bundle.h"
+
+namespace Engine {
+
+class Resources {
+public:
+    // Null when the package has no asset of that path and type; the caller decides whether that is an error.
+    template <class T>
+    static std::shared_ptr<T> Load(const std::string& path) {
+        Bundle* bundle = Find(path);
+        if (!bundle) return nullptr;
+        if constexpr (std::is_same_v<T, Sprite>) {
+            return bundle->LoadSprite(path);
+        } else {
+            return bundle->Load<T>(bundle->AssetNames().back());
+        }
+    }
+
+private:
+    static Bundle* Find(const std::string& path);
+};
+
+}  // namespace Engine

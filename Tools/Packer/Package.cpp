@@ -1,0 +1,130 @@
+#include "Packer/Package.h"
+
+#include <fmt/format.h>
+
+#include <ctime>
+#include <set>
+
+#include "Packer/Atlas.h"
+#include "Packer/Support.h"
+#include "Packer/Yaml.h"
+
+namespace Packer {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kPlatformFolder = "Android";
+constexpr const char* kManifestName = "Config.json";
+
+// The manifest's Type.
+enum class AssetType { Others, Prefab, TextAsset, Texture, SpriteAtlas };
+
+AssetType TypeOf(std::string_view extension) {
+    if (extension == kTemplateExtension) return AssetType::Prefab;
+    return extension == kTextExtension ? AssetType::TextAsset : AssetType::Others;
+}
+
+std::string ManifestItem(const std::string& name, const std::string& hash, const std::string& package, AssetType type,
+                         const std::set<std::string>& depend = {}) {
+    Yaml hashes = Yaml::MakeList();
+    for (const std::string& each : depend) hashes.items.push_back(Yaml::MakeText(each));
+    return fmt::format(R"({{"Name":{},"Hash":"{}","Package":"{}","Type":{},"Depend":{}}})", Yaml::MakeText(name).Json(),
+                       hash, package, int(type), hashes.Json());
+}
+
+// A bundle is named by the hash of what it is made from, so one that is there already needs no work.
+struct PlannedBundle {
+    std::string hash;
+    std::function<std::string()> make;
+};
+
+}  // namespace
+
+void Package::Claim(const std::string& path, std::string_view extension, const Location& where) {
+    const auto [claim, fresh] = claims_.try_emplace(path, extension, where);
+    if (!fresh) throw Error(where, "the path '" + path + "' is also made at " + claim->second.second.Text());
+}
+
+void Package::Add(SpriteSource sprite) {
+    const std::scoped_lock lock(mutex_);
+    Claim(sprite.path, kSpriteExtension, sprite.picture.where);
+    SpriteSource& place = atlases_["atlas/" + sprite.atlas][sprite.path];
+    place = std::move(sprite);
+}
+
+void Package::Add(Asset asset) {
+    const std::scoped_lock lock(mutex_);
+    Claim(asset.path, asset.extension, asset.where);
+    Asset& place = assets_[asset.path];
+    place = std::move(asset);
+}
+
+void Package::AddFile(const std::string& name, std::string bytes) {
+    const std::scoped_lock lock(mutex_);
+    files_[name] = std::move(bytes);
+}
+
+void Package::CheckReferences() const {
+    std::set<std::string> faults;
+    for (const auto& [path, asset] : assets_) {
+        for (const Reference& reference : asset.references) {
+            const auto claim = claims_.find(reference.path);
+            if (claim != claims_.end() && claim->second.first == reference.extension) continue;
+            const std::string message =
+                fmt::format("there is no {} '{}'", reference.extension.substr(1), reference.path);
+            faults.insert(Error(reference.where, message).what());
+        }
+    }
+    if (!faults.empty()) throw std::runtime_error(fmt::format("{}", fmt::join(faults, "\n")));
+}
+
+void Package::Write(const fs::path& folder, const Cache& cache) const {
+    CheckReferences();
+    std::vector<PlannedBundle> bundles;
+    std::map<std::string, std::string> bundleOf;
+    std::vector<std::string> manifest;
+    for (const auto& atlas : atlases_) {
+        const std::string hash = Cache::Key(AtlasRecipe(atlas.first, atlas.second));
+        bundles.push_back(
+            {hash,
+             [&, hash] { return cache.Get(hash, [&] { return Zip(BuildAtlas(atlas.first, atlas.second, cache)); }); }});
+        manifest.push_back(ManifestItem(atlas.first, hash, "", AssetType::SpriteAtlas));
+        for (const auto& [path, sprite] : atlas.second) {
+            bundleOf[path] = hash;
+            if (sprite.listed) manifest.push_back(ManifestItem(path, Hash(path), hash, AssetType::Texture));
+        }
+    }
+    for (const auto& entry : assets_) {
+        const Asset& asset = entry.second;
+        const std::string name = asset.path + std::string(asset.extension);
+        bundleOf[asset.path] = Cache::Key(name + '\n' + asset.bytes);
+        bundles.push_back({bundleOf[asset.path], [&, name] { return Zip({{name, asset.bytes}}); }});
+    }
+    for (const auto& [path, asset] : assets_) {
+        std::set<std::string> depend;
+        for (const Reference& reference : asset.references) depend.insert(bundleOf.at(reference.path));
+        manifest.push_back(ManifestItem(path, bundleOf.at(path), "", TypeOf(asset.extension), depend));
+    }
+
+    const fs::path platform = folder / kPlatformFolder, art = platform / "Art";
+    InParallel(bundles.size(), [&](size_t index) {
+        const fs::path file = art / bundles[index].hash;
+        if (!fs::exists(file)) WriteFile(file, bundles[index].make());
+    });
+
+    std::string index;
+    for (const auto& [path, hash] : bundleOf) index += fmt::format("{}\t{}/Art/{}\n", path, kPlatformFolder, hash);
+    WriteFile(folder / "Resources.index", index);
+    WriteFile(art / kManifestName, fmt::format("[{}]", fmt::join(manifest, ",\n")));
+    WriteFile(platform / "PackageBuild.Info", fmt::format(R"({{"BuildTime":{}}})", std::time(nullptr)));
+    for (const auto& [name, bytes] : files_) WriteFile(platform / name, bytes);
+
+    std::set<std::string> wanted = {kManifestName};
+    for (const PlannedBundle& bundle : bundles) wanted.insert(bundle.hash);
+    for (const fs::path& file : ListFiles(art, "")) {
+        if (!wanted.contains(file.filename())) fs::remove(file);
+    }
+}
+
+}  // namespace Packer

@@ -1,0 +1,70 @@
+// What the steps have made so far, and the writing of it as bundles, manifest and index. Steps may add from any thread.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Packer/Picture.h"
+
+namespace Packer {
+
+class Cache;
+
+inline constexpr std::string_view kTemplateExtension = ".template";
+inline constexpr std::string_view kRigExtension = ".rig";
+inline constexpr std::string_view kFontExtension = ".font";
+inline constexpr std::string_view kAudioExtension = ".ogg";
+inline constexpr std::string_view kTextExtension = ".bytes";
+inline constexpr std::string_view kSpriteExtension = ".sprite";
+
+struct SpriteSource {
+    std::string path;
+    std::string atlas;
+    Picture picture;
+    std::array<double, 4> slice{};  // left, top, right, bottom
+    bool listed = true;             // a rig's parts are only in the index of built-in resources, not in the manifest
+};
+
+// An asset that another one needs; the package fails to build without it.
+struct Reference {
+    std::string path;
+    std::string_view extension;
+    Location where;
+};
+
+struct Asset {
+    std::string path;
+    std::string_view extension;
+    std::string bytes;
+    Location where;
+    std::vector<Reference> references = {};
+};
+
+class Package {
+public:
+    // Sprites of one atlas whose pictures are alike share their pixels.
+    void Add(SpriteSource sprite);
+    void Add(Asset asset);
+    // A file of the platform folder that is no bundle.
+    void AddFile(const std::string& name, std::string bytes);
+
+    // Writes what has changed and removes bundles that are no longer needed.
+    void Write(const std::filesystem::path& folder, const Cache& cache) const;
+
+private:
+    void Claim(const std::string& path, std::string_view extension, const Location& where);
+    void CheckReferences() const;
+
+    std::mutex mutex_;
+    std::map<std::string, std::pair<std::string_view, Location>> claims_;
+    std::map<std::string, Asset> assets_;
+    std::map<std::string, std::map<std::string, SpriteSource>> atlases_;
+    std::map<std::string, std::string> files_;
+};
+
+}  // namespace Packer
