@@ -1,0 +1,81 @@
+#include "Engine/Core/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace Engine::Files {
+namespace {
+
+class Descriptor {
+public:
+    Descriptor(const std::string& path, int flags) : fd_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (IsOpen()) ::close(fd_);
+    }
+
+    bool IsOpen() const { return fd_ >= 0; }
+    bool Sync() const { return ::fsync(fd_) == 0; }
+
+    bool ReadAll(std::string& bytes) const {
+        std::array<char, 1 << 16> block;
+        while (const ssize_t count = ::read(fd_, block.data(), block.size())) {
+            if (count < 0 && errno != EINTR) return false;
+            if (count > 0) bytes.append(block.data(), static_cast<size_t>(count));
+        }
+        return true;
+    }
+
+    bool WriteAll(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t count = ::write(fd_, bytes.data(), bytes.size());
+            if (count < 0 && errno != EINTR) return false;
+            if (count > 0) bytes.remove_prefix(static_cast<size_t>(count));
+        }
+        return true;
+    }
+
+private:
+    int fd_;
+};
+
+void Explain(const std::string& path, std::string* error) {
+    if (error) *error = path + ": " + std::strerror(errno);
+}
+
+}  // namespace
+
+bool Exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+
+std::optional<std::string> Read(const std::string& path, std::string* error) {
+    const Descriptor file(path, O_RDONLY);
+    std::string bytes;
+    if (file.IsOpen() && file.ReadAll(bytes)) return bytes;
+    Explain(path, error);
+    return std::nullopt;
+}
+
+bool Write(const std::string& path, std::string_view bytes, std::string* error) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code reportedByOpen;
+    std::filesystem::create_directories(folder, reportedByOpen);
+
+    const std::string temporary = path + ".tmp";
+    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.IsOpen() || !file.WriteAll(bytes) || !file.Sync() || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        Explain(path, error);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    // The new file is in place either way; this only makes the rename itself outlast a power cut.
+    Descriptor(folder.empty() ? "." : folder.string(), O_RDONLY).Sync();
+    return true;
+}
+
+}  // namespace Engine::Files

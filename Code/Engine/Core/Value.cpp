@@ -1,0 +1,154 @@
+#include "Engine/Core/Value.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace Engine {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Deeper nesting is refused, so that a hostile text cannot exhaust the stack.
+constexpr int kMaxDepth = 200;
+
+const Value kNull;
+
+double ShortestDouble(float number) {
+    std::array<char, 32> text{};
+    double wide = number;
+    std::from_chars(text.data(), std::to_chars(text.data(), text.data() + text.size(), number).ptr, wide);
+    return static_cast<float>(wide) == number ? wide : number;
+}
+
+Value FromJson(const Json& json) {
+    if (json.is_boolean()) return json.get<bool>();
+    if (json.is_number_unsigned() && !std::in_range<std::int64_t>(json.get<std::uint64_t>())) return json.get<double>();
+    if (json.is_number_integer()) return json.get<std::int64_t>();
+    if (json.is_number()) return json.get<double>();
+    if (json.is_string()) return json.get<std::string>();
+    if (json.is_array()) {
+        Value::Array items;
+        items.reserve(json.size());
+        for (const Json& item : json) items.push_back(FromJson(item));
+        return items;
+    }
+    if (!json.is_object()) return {};
+    Value::Map members;
+    members.reserve(json.size());
+    for (const auto& [key, item] : json.items()) members.push_back({key, FromJson(item)});
+    return members;
+}
+
+Json ToJson(const Value& value) {
+    if (value.IsBool()) return value.AsBool();
+    if (value.IsInteger()) return value.AsInt64();
+    if (value.IsNumber()) return value.AsDouble();
+    if (value.IsString()) return value.AsString();
+    Json json = value.IsArray() ? Json::array() : value.IsMap() ? Json::object() : Json();
+    for (const Value& item : value.Items()) json.push_back(ToJson(item));
+    for (const auto& [key, item] : value.Members()) json[key] = ToJson(item);
+    return json;
+}
+
+}  // namespace
+
+Value::Value() = default;
+Value::Value(bool flag) : kind_(Kind::Bool), integer_(flag) {}
+Value::Value(int number) : Value(std::int64_t{number}) {}
+Value::Value(std::int64_t number) : kind_(Kind::Integer), integer_(number), real_(static_cast<double>(number)) {}
+Value::Value(float number) : Value(ShortestDouble(number)) {}
+Value::Value(double number) : kind_(Kind::Real), real_(number) {}
+Value::Value(const char* text) : Value(std::string(text)) {}
+Value::Value(std::string_view text) : Value(std::string(text)) {}
+Value::Value(std::string text) : kind_(Kind::String), text_(std::move(text)) {}
+Value::Value(Array items) : kind_(Kind::Array), items_(std::move(items)) {}
+Value::Value(Map members) : kind_(Kind::Map), members_(std::move(members)) {}
+Value::Value(const Value&) = default;
+Value::Value(Value&&) noexcept = default;
+Value& Value::operator=(const Value& other) { return *this = Value(other); }
+Value::~Value() = default;
+
+// The source may be a part of this value, so it is taken out before anything here is released.
+Value& Value::operator=(Value&& other) noexcept {
+    Value taken(std::move(other));
+    kind_ = taken.kind_;
+    integer_ = taken.integer_;
+    real_ = taken.real_;
+    text_.swap(taken.text_);
+    items_.swap(taken.items_);
+    members_.swap(taken.members_);
+    return *this;
+}
+
+std::optional<Value> Value::Parse(std::string_view text, std::string* error) {
+    try {
+        return FromJson(Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
+            if (depth > kMaxDepth) throw std::runtime_error("nested too deeply");
+            return true;
+        }));
+    } catch (const std::exception& failure) {
+        if (error) *error = failure.what();
+        return std::nullopt;
+    }
+}
+
+std::string Value::Dump(int indent) const {
+    return ToJson(*this).dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
+bool Value::AsBool(bool fallback) const { return IsBool() ? integer_ != 0 : fallback; }
+
+int Value::AsInt(int fallback) const {
+    const std::int64_t wide = AsInt64(fallback);
+    return std::in_range<int>(wide) ? static_cast<int>(wide) : fallback;
+}
+
+std::int64_t Value::AsInt64(std::int64_t fallback) const {
+    if (IsInteger()) return integer_;
+    return IsNumber() && std::abs(real_) < 0x1p63 ? static_cast<std::int64_t>(real_) : fallback;
+}
+
+float Value::AsFloat(float fallback) const { return static_cast<float>(AsDouble(fallback)); }
+double Value::AsDouble(double fallback) const { return IsNumber() ? real_ : fallback; }
+
+const Value& Value::operator[](std::string_view key) const {
+    const Value* member = Find(key);
+    return member ? *member : kNull;
+}
+
+const Value& Value::operator[](size_t index) const { return index < items_.size() ? items_[index] : kNull; }
+
+const Value* Value::Find(std::string_view key) const {
+    const auto found = std::ranges::find(members_, key, &Member::key);
+    return found == members_.end() ? nullptr : &found->value;
+}
+
+Value* Value::Find(std::string_view key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }
+
+Value& Value::Set(std::string_view key, Value value) {
+    if (!IsMap()) *this = Map{};
+    if (Value* member = Find(key)) return *member = std::move(value);
+    members_.push_back({std::string(key), std::move(value)});
+    return members_.back().value;
+}
+
+void Value::Erase(std::string_view key) {
+    std::erase_if(members_, [key = std::string(key)](const Member& member) { return member.key == key; });
+}
+
+Value& Value::Push(Value item) {
+    if (!IsArray()) *this = Array{};
+    return items_.emplace_back(std::move(item));
+}
+
+bool Value::operator==(const Value& other) const {
+    if (IsNumber() && other.IsNumber() && kind_ != other.kind_) return real_ == other.real_;
+    return kind_ == other.kind_ && integer_ == other.integer_ && real_ == other.real_ && text_ == other.text_ &&
+           items_ == other.items_ && members_ == other.members_;
+}
+
+}  // namespace Engine

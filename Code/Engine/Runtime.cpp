@@ -1,0 +1,78 @@
+#include "Engine/Runtime.h"
+
+#include <utility>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Platform/AudioOutput.h"
+#include "Engine/Platform/Platform.h"
+#include "Engine/Platform/Web.h"
+#include "Engine/Routines/Routine.h"
+#include "Engine/Scene/Behaviours.h"
+#include "Engine/Scene/Scene.h"
+
+namespace Engine {
+
+Runtime::Runtime(Platform& platform) : platform_(platform) {
+    if (current_) Panic("two runtimes at once");
+    current_ = this;
+    RegisterEngineBehaviours(Get<Behaviours>());
+}
+
+Runtime::~Runtime() {
+    Get<Scene>().Clear();
+    Get<Routines>().Step();
+    Get<Scene>().FreeRetired();
+    while (!services_.empty()) {
+        const Kept kept = services_.back();
+        services_.pop_back();
+        kept.destroy(kept.service);
+        slots_[kept.slot] = nullptr;
+    }
+    current_ = nullptr;
+}
+
+void Runtime::Step(float seconds) {
+    if (!failure_.empty()) return;
+    deltaTime_ = seconds;
+    time_ += seconds;
+    ++frame_;
+
+    Scene& scene = Get<Scene>();
+    if (platform_.web) platform_.web->Poll();
+    scene.StartBehaviours();
+    if (frame_ == 1 && focused_ && failure_.empty()) scene.NotifyFocus(true);
+
+    scene.Update();
+
+    Get<Routines>().Step();
+
+    scene.LateUpdate();
+    scene.FreeRetired();
+}
+
+void Runtime::SetFocus(bool focused) {
+    if (std::exchange(focused_, focused) == focused) return;
+    if (platform_.audio) platform_.audio->SetSuspended(!focused);
+    if (frame_ > 0 && failure_.empty()) Get<Scene>().NotifyFocus(focused);
+}
+
+void Runtime::Quit() {
+    if (failure_.empty()) Get<Scene>().NotifyQuit();
+}
+
+void Runtime::Fail(std::string why) {
+    if (failure_.empty()) failure_ = std::move(why);
+}
+
+size_t Runtime::NextSlot() {
+    static size_t count = 0;
+    return count++;
+}
+
+void Runtime::Keep(Kept kept) {
+    if (slots_.size() <= kept.slot) slots_.resize(kept.slot + 1);
+    slots_[kept.slot] = kept.service;
+    services_.push_back(kept);
+}
+
+}  // namespace Engine

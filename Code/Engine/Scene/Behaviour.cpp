@@ -1,0 +1,37 @@
+#include "Engine/Scene/Behaviour.h"
+
+#include "Engine/Runtime.h"
+#include "Engine/Scene/Node.h"
+#include "Engine/Scene/Scene.h"
+
+namespace Engine {
+
+void Behaviour::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    SyncRunning();
+}
+
+void Behaviour::Destroy() {
+    if (!Alive()) return;
+    SetEnabled(false);
+    if (Alive()) node_->Remove(*this);
+}
+
+void Behaviour::Wake() {
+    if (awake_ || !Alive() || !node_->ActiveInHierarchy()) return;
+    awake_ = true;
+    Awake();
+}
+
+void Behaviour::SyncRunning() {
+    const bool running = enabled_ && awake_ && Alive() && node_->ActiveInHierarchy();
+    if (std::exchange(running_, running) == running) return;
+    if (running) {
+        Service<Scene>().Schedule(*this);
+        OnEnable();
+    } else {
+        OnDisable();
+    }
+}
+
+}  // namespace Engine

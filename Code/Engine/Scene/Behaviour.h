@@ -1,0 +1,51 @@
+// Something that a node does or shows. Its hooks are called while it is enabled and its node is active in the
+// hierarchy.
+#pragma once
+
+#include "Engine/Core/Object.h"
+
+namespace Engine {
+
+class Node;
+class Settings;
+
+class Behaviour : public Object {
+public:
+    Node& GetNode() const { return *node_; }
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, on a node that is active in the hierarchy.
+    bool IsRunning() const { return running_; }
+    // Takes the behaviour off its node; it is freed at the end of the frame.
+    void Destroy();
+
+    // Reads its properties from a template, active or not, once the template's whole tree and all its behaviours exist.
+    virtual void Load(Settings&) {}
+
+protected:
+    // Once, when its node is first active in the hierarchy.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    // Once, before its first Update.
+    virtual void Start() {}
+    // The defaults take the behaviour off the frame's lists, so that an idle one costs nothing. Do not call them.
+    virtual void Update() { updates_ = false; }
+    virtual void LateUpdate() { lateUpdates_ = false; }
+    virtual void OnDisable() {}
+    // These two go through the scene in tree order, to behaviours that have started.
+    virtual void OnFocus(bool) {}
+    virtual void OnQuit() {}
+
+private:
+    friend class Node;
+    friend class Scene;
+    void Wake();
+    void SyncRunning();
+
+    Node* node_ = nullptr;
+    bool enabled_ = true, awake_ = false, running_ = false, started_ = false;
+    bool updates_ = true, lateUpdates_ = true, listed_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,116 @@
+#include "Engine/Scene/Scene.h"
+
+#include "Engine/Runtime.h"
+#include "Engine/Scene/Template.h"
+
+namespace Engine {
+namespace {
+
+Node* FindActiveUnder(const Node& node, std::string_view path) {
+    if (!node.ActiveInHierarchy()) return nullptr;
+    if (Node* found = node.Find(path); found && found->ActiveInHierarchy()) return found;
+    for (const auto& child : node.Children()) {
+        if (Node* found = FindActiveUnder(*child, path)) return found;
+    }
+    return nullptr;
+}
+
+void CollectRunning(const Node& node, std::vector<Behaviour*>& running) {
+    if (!node.ActiveInHierarchy()) return;
+    for (const auto& behaviour : node.GetBehaviours()) {
+        if (behaviour->IsRunning()) running.push_back(behaviour.get());
+    }
+    for (const auto& child : node.Children()) CollectRunning(*child, running);
+}
+
+}  // namespace
+
+Scene::Scene() { root_.activeInHierarchy_ = true; }
+
+void Scene::Load(const Template& scene) {
+    Clear();
+    // The root is asleep while the scene is built, so that every node exists before the first behaviour wakes.
+    root_.activeInHierarchy_ = false;
+    scene.BuildInto(root_);
+    root_.name.clear();
+    root_.activeInHierarchy_ = true;
+    std::vector<Behaviour*> behaviours;
+    for (const auto& child : root_.children_) child->MarkActive(behaviours);
+    Node::Settle(behaviours);
+}
+
+void Scene::Clear() {
+    while (root_.ChildCount() > 0) root_.Child(root_.ChildCount() - 1).Destroy();
+}
+
+void Scene::Retire(std::unique_ptr<Object> object) {
+    object->End();
+    retired_.push_back(std::move(object));
+}
+
+void Scene::FreeRetired() {
+    // A destructor may retire more.
+    while (!retired_.empty()) std::exchange(retired_, {}).clear();
+}
+
+void Scene::Schedule(Behaviour& behaviour) {
+    if (!behaviour.started_) starting_.emplace_back(behaviour);
+    if ((behaviour.updates_ || behaviour.lateUpdates_) && !std::exchange(behaviour.listed_, true)) {
+        updating_.emplace_back(behaviour);
+    }
+}
+
+// These loops go by index, because the hooks lengthen the lists.
+void Scene::StartBehaviours() {
+    for (size_t i = 0; i < starting_.size(); ++i) {
+        Behaviour* behaviour = starting_[i].Get();
+        if (behaviour && behaviour->running_ && !std::exchange(behaviour->started_, true)) behaviour->Start();
+    }
+    starting_.clear();
+}
+
+void Scene::Update() {
+    StartBehaviours();
+    for (size_t i = 0; i < updating_.size(); ++i) {
+        Behaviour* behaviour = updating_[i].Get();
+        if (behaviour && behaviour->updates_ && behaviour->running_ && behaviour->started_) behaviour->Update();
+    }
+}
+
+void Scene::LateUpdate() {
+    StartBehaviours();
+    for (size_t i = 0; i < updating_.size(); ++i) {
+        Behaviour* behaviour = updating_[i].Get();
+        if (behaviour && behaviour->lateUpdates_ && behaviour->running_ && behaviour->started_) behaviour->LateUpdate();
+    }
+    std::erase_if(updating_, [](const Handle<Behaviour>& handle) {
+        Behaviour* behaviour = handle.Get();
+        if (!behaviour) return true;
+        behaviour->listed_ = behaviour->running_ && (behaviour->updates_ || behaviour->lateUpdates_);
+        return !behaviour->listed_;
+    });
+}
+
+std::vector<Behaviour*> Scene::StartedInTreeOrder() const {
+    std::vector<Behaviour*> behaviours;
+    CollectRunning(root_, behaviours);
+    std::erase_if(behaviours, [](const Behaviour* behaviour) { return !behaviour->started_; });
+    return behaviours;
+}
+
+void Scene::NotifyFocus(bool focused) {
+    for (Behaviour* behaviour : StartedInTreeOrder()) {
+        if (behaviour->running_) behaviour->OnFocus(focused);
+    }
+}
+
+void Scene::NotifyQuit() {
+    for (Behaviour* behaviour : StartedInTreeOrder()) {
+        if (behaviour->running_) behaviour->OnQuit();
+    }
+}
+
+Node& SceneRoot() { return Service<Scene>().Root(); }
+Node* FindActive(std::string_view path) { return FindActiveUnder(SceneRoot(), path); }
+
+}  // namespace Engine

@@ -1,0 +1,48 @@
+// The tree of all nodes, and the calls that each frame makes on their behaviours: `Service<Scene>()`.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Scene/Node.h"
+
+namespace Engine {
+
+class Template;
+
+class Scene {
+public:
+    Scene();
+
+    // The nameless node above the scene's top-level nodes.
+    Node& Root() { return root_; }
+    // Replaces the top-level nodes with the children of a scene file's root.
+    void Load(const Template& scene);
+    void Clear();
+
+    // Ends an object now and frees it at the end of the frame.
+    void Retire(std::unique_ptr<Object> object);
+
+    void StartBehaviours();
+    void Update();
+    void LateUpdate();
+    void NotifyFocus(bool focused);
+    void NotifyQuit();
+    void FreeRetired();
+
+private:
+    friend class Behaviour;
+    void Schedule(Behaviour& behaviour);
+    std::vector<Behaviour*> StartedInTreeOrder() const;
+
+    Node root_;
+    std::vector<Handle<Behaviour>> starting_, updating_;
+    std::vector<std::unique_ptr<Object>> retired_;
+};
+
+Node& SceneRoot();
+// The first node that is active in the hierarchy and whose path is, or ends in, the given one: "World/Man", "night".
+Node* FindActive(std::string_view path);
+
+}  // namespace Engine
