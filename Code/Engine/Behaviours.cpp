@@ -1,10 +1,10 @@
 // The engine's behaviours, by the names that templates use.
 #include "Engine/Scene/Behaviours.h"
 
+#include "Engine/Physics/Collider.h"
+
 namespace Engine {
 
-void RegisterEngineBehaviours([[maybe_unused]] Behaviours& behaviours) {
-    // One line each: behaviours.Add<Image>("Image");
-}
+void RegisterEngineBehaviours(Behaviours& behaviours) { behaviours.Add<Collider>("Collider"); }
 
 }  // namespace Engine

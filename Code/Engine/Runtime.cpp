@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Engine/AI/BehaviourTree.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/AudioOutput.h"
 #include "Engine/Platform/Platform.h"
@@ -9,6 +10,7 @@
 #include "Engine/Routines/Routine.h"
 #include "Engine/Scene/Behaviours.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Tween/Tween.h"
 
 namespace Engine {
 
@@ -45,6 +47,8 @@ void Runtime::Step(float seconds) {
     scene.Update();
 
     Get<Routines>().Step();
+    Get<Tweens>().Step(seconds);
+    Get<TreeClock>().Step();
 
     scene.LateUpdate();
     scene.FreeRetired();

@@ -1,0 +1,38 @@
+// The memory of a behaviour tree: flags, numbers and enums by name. A key that was never set reads as 0 or false.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class Blackboard {
+public:
+    // Keys that the parent holds are read and written there.
+    explicit Blackboard(Blackboard* parent = nullptr) : parent_(parent) {}
+    // The board of that name, which all who ask for it share for the rest of the run.
+    static Blackboard& Shared(const std::string& name);
+
+    template <class T>
+    T Get(std::string_view key) const {
+        return static_cast<T>(Read(key));
+    }
+    template <class T>
+    void Set(std::string_view key, T value) {
+        Write(key, static_cast<int>(value));
+    }
+
+    // Rises whenever a value here or in the parent changes; writing the value already held changes nothing.
+    long Changes() const { return changes_ + (parent_ ? parent_->Changes() : 0); }
+
+private:
+    int Read(std::string_view key) const;
+    void Write(std::string_view key, int value);
+
+    Blackboard* parent_;
+    std::map<std::string, int, std::less<>> values_;
+    long changes_ = 0;
+};
+
+}  // namespace Engine
