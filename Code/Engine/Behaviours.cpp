@@ -2,6 +2,8 @@
 #include "Engine/Scene/Behaviours.h"
 
 #include "Engine/Physics/Collider.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Picture.h"
 
 namespace Engine {
 

@@ -1,0 +1,43 @@
+// The drawing device. The engine projects, clips and batches; the device only keeps textures and fills triangles.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace Engine {
+
+class Graphics {
+public:
+    using TextureId = unsigned;
+    // Triangles drawn with this show their vertex colours alone.
+    static constexpr TextureId kNoTexture = 0;
+
+    enum class Format {
+        Picture,   // four bytes a pixel, red first, alpha premultiplied; may be seen much smaller than it is
+        Distance,  // one byte a pixel: how far inside a shape the pixel lies
+    };
+
+    struct Vertex {
+        float x = 0, y = 0;       // pixels from the bottom left
+        float depth = 1;          // distance from the eye, for perspective-correct texturing
+        float u = 0, v = 0;       // from the texture's top left
+        float effect = 0;         // Picture: 1 is grey. Distance: the value at the shape's edge
+        float sharpness = 0;      // Distance: screen pixels per unit of value
+        std::uint8_t color[4]{};  // premultiplied, so that an alpha of 0 adds light
+    };
+
+    virtual ~Graphics() = default;
+
+    virtual TextureId CreateTexture(Format format, int width, int height, const std::uint8_t* pixels) = 0;
+    // Replaces whole rows of a Distance texture; `pixels` points at the first of them.
+    virtual void UpdateRows(TextureId texture, int firstRow, int rows, const std::uint8_t* pixels) = 0;
+    virtual void DestroyTexture(TextureId texture) = 0;
+    virtual std::size_t TextureBytes() const = 0;
+
+    virtual void BeginFrame(int width, int height) = 0;
+    // One draw call: every three vertices are a triangle.
+    virtual void DrawTriangles(TextureId texture, std::span<const Vertex> vertices) = 0;
+};
+
+}  // namespace Engine

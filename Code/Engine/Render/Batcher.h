@@ -1,0 +1,33 @@
+// Gathers a frame's polygons into few draw calls. A polygon joins an earlier batch of its texture when nothing that
+// is drawn in between comes near it, so the picture is the same as if every polygon were drawn in its turn.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "Engine/Platform/Graphics.h"
+
+namespace Engine {
+
+class Batcher {
+public:
+    void Begin(int width, int height);
+    // A convex polygon in screen pixels.
+    void Add(Graphics::TextureId texture, std::span<const Graphics::Vertex> polygon);
+    // Draws everything and returns the number of draw calls.
+    int Flush(Graphics& graphics);
+
+private:
+    struct Batch {
+        Graphics::TextureId texture = Graphics::kNoTexture;
+        std::vector<Graphics::Vertex> vertices;
+    };
+
+    std::vector<Batch> batches_;  // kept from frame to frame for their memory; the first `used_` count
+    std::uint16_t used_ = 0;
+    std::vector<std::uint16_t> topBatch_;  // for each cell of the screen, the last batch that paints in it
+    int columns_ = 0, rows_ = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,75 @@
+#include "Engine/Render/Renderer.h"
+
+#include <array>
+#include <memory>
+
+#include "Engine/Assets/Texture.h"
+#include "Engine/Platform/Platform.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/DeviceTexture.h"
+#include "Engine/Render/DrawList.h"
+#include "Engine/Render/Glyphs.h"
+#include "Engine/Render/Painter.h"
+#include "Engine/Runtime.h"
+
+namespace Engine {
+namespace {
+
+// Where the sky's three colours lie, as shares of the screen's height.
+constexpr std::array kSkyHeights{1.0f, 0.4f, 0.0f};
+
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(channel > 0 ? Clamp01(channel) * 255 + 0.5f : 0);
+}
+
+}  // namespace
+
+void SetColor(Graphics::Vertex& vertex, Color color) {
+    const float alpha = Clamp01(color.a);
+    vertex.color[0] = ToByte(color.r * alpha);
+    vertex.color[1] = ToByte(color.g * alpha);
+    vertex.color[2] = ToByte(color.b * alpha);
+    vertex.color[3] = ToByte(alpha);
+}
+
+Renderer::Renderer() : glyphs_(Service<Glyphs>()) {}
+
+int Renderer::Draw() {
+    Graphics& graphics = *GetPlatform().graphics;
+    const Vec2 screen = GetPlatform().screenSize;
+    const int width = RoundToInt(screen.x), height = RoundToInt(screen.y);
+
+    batcher_.Begin(width, height);
+    if (const Camera* camera = Camera::Main()) DrawSky(*camera, screen);
+    for (const DrawItem& item : BuildDrawList()) {
+        if (item.opacity <= 0) continue;
+        Painter painter(*this, item);
+        item.drawable->Draw(painter);
+    }
+    glyphs_.UploadNew();
+    graphics.BeginFrame(width, height);
+    return batcher_.Flush(graphics);
+}
+
+void Renderer::DrawSky(const Camera& camera, Vec2 screen) {
+    const std::array<Color, 3> colors = camera.TintedSky();
+    const auto corner = [&](float x, size_t stop) {
+        Graphics::Vertex vertex{.x = x, .y = screen.y * kSkyHeights[stop]};
+        SetColor(vertex, colors[stop]);
+        return vertex;
+    };
+    for (size_t stop = 1; stop < colors.size(); ++stop) {
+        batcher_.Add(Graphics::kNoTexture, std::array{corner(0, stop), corner(screen.x, stop),
+                                                      corner(screen.x, stop - 1), corner(0, stop - 1)});
+    }
+}
+
+Graphics::TextureId Renderer::Upload(const Texture& texture) {
+    if (!texture.handle) {
+        texture.handle = std::make_shared<DeviceTexture>(*GetPlatform().graphics, Graphics::Format::Picture,
+                                                         texture.width, texture.height, texture.Decode().data());
+    }
+    return static_cast<const DeviceTexture*>(texture.handle.get())->Id();
+}
+
+}  // namespace Engine
