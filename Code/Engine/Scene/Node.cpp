@@ -10,6 +10,9 @@
 namespace Engine {
 namespace {
 
+constexpr float kSunkScale = 0.95f;
+constexpr float kSunkDepth = 3;
+
 template <class T>
 std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& list, const T& item) {
     const auto found = std::ranges::find(list, &item, &std::unique_ptr<T>::get);
@@ -174,8 +177,11 @@ Affine Node::ToWorld() const {
 }
 
 Affine Node::DrawnToParent() const {
-    return Affine::From(LocalPosition() + WithZ(overlay.offset, 0), rotation + overlay.rotation, scale * overlay.scale,
-                        yaw);
+    const Affine drawn = Affine::From(LocalPosition() + WithZ(overlay.offset, 0), rotation + overlay.rotation,
+                                      scale * overlay.scale, yaw);
+    if (!sunk) return drawn;
+    const Vec2 shift = LocalRect().Center() * (1 - kSunkScale) - Vec2{0, kSunkDepth};
+    return drawn * Affine::From(WithZ(shift, 0), 0, {kSunkScale, kSunkScale});
 }
 
 Affine Node::DrawnToWorld() const { return parent_ ? parent_->DrawnToWorld() * DrawnToParent() : DrawnToParent(); }

@@ -48,6 +48,7 @@ public:
     float yaw = 0;       // about the vertical axis
     float opacity = 1;   // of the node and all under it
     Overlay overlay;
+    bool sunk = false;  // drawn a little lower and smaller, as a pressed button is
 
     // --- The tree. Child and At are for parts that the content promises, and stop the program when one is missing.
     Node* Parent() const { return parent_; }

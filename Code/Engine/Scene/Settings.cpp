@@ -7,6 +7,18 @@
 namespace Engine {
 namespace {
 
+constexpr std::array<std::pair<std::string_view, Vec2>, 9> kNamedPoints{{
+    {"topLeft", {0, 1}},
+    {"top", {0.5f, 1}},
+    {"topRight", {1, 1}},
+    {"left", {0, 0.5f}},
+    {"center", {0.5f, 0.5f}},
+    {"right", {1, 0.5f}},
+    {"bottomLeft", {0, 0}},
+    {"bottom", {0.5f, 0}},
+    {"bottomRight", {1, 0}},
+}};
+
 bool IsBool(const Value& value) { return value.IsBool(); }
 bool IsNumber(const Value& value) { return value.IsNumber(); }
 bool IsText(const Value& value) { return value.IsString() || value.IsNumber(); }
@@ -82,6 +94,18 @@ bool Settings::Read(std::string_view key, Handle<Node>& target) {
     if (!Read(key, path)) return false;
     target = node_.Find(path);
     return Expect(key, static_cast<bool>(target), "names no node");
+}
+
+bool Settings::ReadPoint(std::string_view key, Vec2& target) {
+    const Value& point = Take(key);
+    if (point.IsNull()) return false;
+    if (!point.IsString()) {
+        target = {point[0].AsFloat(target.x), point[1].AsFloat(target.y)};
+        return true;
+    }
+    const auto* named = std::ranges::find(kNamedPoints, point.AsString(), &std::pair<std::string_view, Vec2>::first);
+    if (named != kNamedPoints.end()) target = named->second;
+    return Expect(key, named != kNamedPoints.end(), "is not a known point");
 }
 
 bool Settings::Expect(std::string_view key, bool holds, std::string_view problem) const {

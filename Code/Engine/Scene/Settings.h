@@ -34,6 +34,9 @@ public:
         return Expect(key, static_cast<bool>(target), "names a node without the behaviour that is needed");
     }
 
+    // A point of a rectangle, from 0 to 1 each way: by name ("topLeft"), or the first two numbers of a list.
+    bool ReadPoint(std::string_view key, Vec2& target);
+
     // The value as it is; null when absent. It lives only as long as the call to Load.
     const Value& Take(std::string_view key);
     // Logs the problem unless `holds`, which it returns.

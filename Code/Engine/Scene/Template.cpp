@@ -11,18 +11,6 @@
 namespace Engine {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Vec2>, 9> kNamedAnchors{{
-    {"topLeft", {0, 1}},
-    {"top", {0.5f, 1}},
-    {"topRight", {1, 1}},
-    {"left", {0, 0.5f}},
-    {"center", {0.5f, 0.5f}},
-    {"right", {1, 0.5f}},
-    {"bottomLeft", {0, 0}},
-    {"bottom", {0.5f, 0}},
-    {"bottomRight", {1, 0}},
-}};
-
 // A behaviour that exists and has yet to read its properties.
 struct Unloaded {
     Behaviour& behaviour;
@@ -30,17 +18,9 @@ struct Unloaded {
     std::string_view source;
 };
 
-// A point of a rectangle, by name or as the first two numbers of a list.
-Vec2 ReadPoint(Settings& settings, std::string_view key) {
-    const Value& point = settings.Take(key);
-    if (!point.IsString()) return {point[0].AsFloat(0.5f), point[1].AsFloat(0.5f)};
-    const auto* named = std::ranges::find(kNamedAnchors, point.AsString(), &std::pair<std::string_view, Vec2>::first);
-    return settings.Expect(key, named != kNamedAnchors.end(), "is not a known point") ? named->second : Vec2{};
-}
-
 void ReadRectangle(Node& node, Settings& settings) {
-    node.pivot = ReadPoint(settings, "pivot");
-    node.anchorMin = ReadPoint(settings, "anchor");
+    settings.ReadPoint("pivot", node.pivot);
+    settings.ReadPoint("anchor", node.anchorMin);
     const Value& anchor = settings.Take("anchor");
     node.anchorMax = {anchor[2].AsFloat(node.anchorMin.x), anchor[3].AsFloat(node.anchorMin.y)};
     settings.Read("at", node.offset);
