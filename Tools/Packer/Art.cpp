@@ -49,10 +49,12 @@ SpriteSource ReadSprite(const Drawing& drawing, const Element& group, const std:
 
 }  // namespace
 
+std::string DefaultAtlas(const std::string& path) { return path.substr(0, path.find('/', path.find('/') + 1)); }
+
 std::vector<SpriteSource> ReadSprites(const std::filesystem::path& file, const std::string& name,
                                       const Drawing& shared) {
     const Drawing drawing(file, shared);
-    const std::string atlas = name.substr(0, name.find('/', name.find('/') + 1));
+    const std::string atlas = DefaultAtlas(name);
     std::vector<SpriteSource> sprites;
     for (const Element* group : drawing.Groups("data-sprite")) {
         sprites.push_back(ReadSprite(drawing, *group, name + "/" + group->Attribute("data-sprite"), atlas));

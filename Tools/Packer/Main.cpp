@@ -4,6 +4,7 @@
 
 #include "Packer/Art.h"
 #include "Packer/ContactSheet.h"
+#include "Packer/Rigs.h"
 #include "Packer/Steps.h"
 #include "Packer/Support.h"
 
@@ -13,7 +14,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
     "usage: packer pack CONTENT PACKAGE\n"
-    "       packer sheet FILE|FOLDER OUT.png [--animations]\n";
+    "       packer sheet FILE|FOLDER OUT.png\n"
+    "       packer sheet RIG.yaml OUT.png [--skins A,B] [--animations [A,B]] [--frames N] [--cell PIXELS]\n";
 
 fs::path Program() { return fs::canonical("/proc/self/exe"); }
 
@@ -52,8 +54,11 @@ fs::path ContentAround(const fs::path& source) {
     return "Content";
 }
 
-void DrawSheet(const fs::path& source, const fs::path& png) {
+void DrawSheet(const fs::path& source, const fs::path& png, const std::vector<std::string>& options) {
     const Packer::Job job(ContentAround(source), CacheFolder());
+    if (source.extension() == ".yaml") {
+        return Packer::WriteContactSheet(Packer::RigSheet(source, options, job), png, job.cache);
+    }
     std::vector<Packer::SheetCell> cells;
     for (const fs::path& file : Packer::ListFiles(source, ".svg")) {
         if (file.filename() == "shared.svg") continue;
@@ -72,7 +77,7 @@ int main(int argc, char** argv) {
         if (arguments.size() == 3 && arguments[0] == "pack") {
             PackIfChanged(arguments[1], arguments[2]);
         } else if (arguments.size() >= 3 && arguments[0] == "sheet") {
-            DrawSheet(arguments[1], arguments[2]);
+            DrawSheet(arguments[1], arguments[2], {arguments.begin() + 3, arguments.end()});
         } else {
             fmt::print(stderr, kUsage);
             return EXIT_FAILURE;
