@@ -1,0 +1,10 @@
+// A manager without behaviour. It is registered and started like the others, and nothing else uses it.
+#pragma once
+
+#include "Framework/Managers/ManagerBase.h"
+
+namespace Game {
+
+class FBManager : public Framework::ManagerBase<FBManager> {};
+
+}  // namespace Game

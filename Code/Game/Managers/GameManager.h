@@ -1,0 +1,87 @@
+// The game's rules, and the place where everything else finds the world's main objects and a few shared flags.
+// Its jobs are split over the files GameManager*.cpp, as the headings below say.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Engine/Core/Object.h"
+#include "Framework/Managers/ManagerBase.h"
+#include "Game/Data/CoinType.h"
+#include "Game/Data/Kinds.h"
+
+namespace Engine {
+class Node;
+}
+
+namespace Game {
+
+class GameManager : public Framework::ManagerBase<GameManager> {
+public:
+    // --- Big numbers (GameManagerNumbers.cpp). Every result is normalised.
+    static CoinType Mul(CoinType v, float x);
+    static CoinType Div(CoinType v, float x);
+    // Of two amounts three or more levels apart, Add gives the higher and Sub the first.
+    static CoinType Add(CoinType x, CoinType y);
+    static CoinType Sub(CoinType x, CoinType y);
+    // Whether x is at least y.
+    static bool Greaterthan(CoinType x, CoinType y);
+    static CoinType AfterCaculate(CoinType c) { return c.Normalised(); }
+    // Nothing for level 0, then "a" to "z", "aa", "ab" and so on.
+    static std::string Unit(int level);
+    // Two decimals and the unit: "12.50b".
+    static std::string CoinToString(float v, int l);
+    static std::string CoinTypetToString(CoinType v) { return CoinToString(v.number, v.level); }
+
+    // --- Services (GameManager.cpp).
+    void Init() override;
+    // Takes the world's parts from its root, and counts the islands and their buildings.
+    void SetIsland(Engine::Node& world);
+    void SetIslandNUm() { ++islandnum; }
+    // Adds a building to the count of the island it stands on.
+    void CountBuilding(int islandid);
+
+    // Set while the chat overlay shows a line, which keeps the popups from opening.
+    void SetChatGuid(bool showing) { chatguid = showing; }
+    bool GetChatGuid() const { return chatguid; }
+    // The product and the diamonds of the purchase in progress.
+    void SetStu(std::string stu) { Stu = std::move(stu); }
+    const std::string& GetStu() const { return Stu; }
+    void SetDiamondNum(int num) { DiamondNum = num; }
+    int GetDiamondNum() const { return DiamondNum; }
+    // Adds to the number of room hearts that wait to be tapped.
+    void SetRoomCount(int num) { RoomCount += num; }
+    int GetRoomCount() const { return RoomCount; }
+
+    // Unix time, rounded to seconds when `bflag` is true and to milliseconds otherwise.
+    static std::int64_t GetStamp(bool bflag);
+
+    // The build's switches: "fast" selects the Fscenes table and the lower prices, "true" the first kind of airship.
+    static std::string GeGameSpeedtring() { return "fast"; }
+    static std::string GeEventSystemEnabledString() { return "true"; }
+
+    // Asks the phone to show its review request.
+    void OpenReview();
+
+    // --- Income and progress (GameManagerProgress.cpp). Each tells the HUD.
+    void SetSecCoin();
+    void UpdateAchievement(AchievementKind kind);
+    void UpdateQuest(QuestKind kind);
+    static float GetInsectRate(int /*index*/) { return 1; }
+
+    // The world's parts, from SetIsland on: the first island, and the parents of the buildings, their decorations, the
+    // people and the insects.
+    Engine::Handle<Engine::Node> Island1, Scenes, Detail, Man, Insect;
+    Engine::Handle<Engine::Node> mCamera;
+    int islandnum = 1;                                   // islands open to people
+    int Island1num = 0, Island2num = 0, Island3num = 0;  // unlocked buildings
+    bool isBGPlay = true;                                // no fanfare is interrupting the music
+
+private:
+    int DiamondNum = 0;
+    std::string Stu;
+    bool chatguid = false;
+    int RoomCount = 0;
+};
+
+}  // namespace Game
