@@ -65,12 +65,31 @@ void Package::AddFile(const std::string& name, std::string bytes) {
     files_[name] = std::move(bytes);
 }
 
+void Package::AddTextKey(const std::string& key, const Location& where) {
+    const std::scoped_lock lock(mutex_);
+    const auto [known, fresh] = textKeys_.try_emplace(key, where);
+    if (!fresh) throw Error(where, "the text '" + key + "' also stands at " + known->second.Text());
+}
+
+std::string Package::AllText() const {
+    std::string text;
+    for (const auto& [path, asset] : assets_) {
+        if (asset.extension == kTextExtension || asset.extension == kTemplateExtension) text += asset.bytes;
+    }
+    return text;
+}
+
+bool Package::Has(const Reference& reference) const {
+    if (reference.extension == kTextKey) return textKeys_.contains(reference.path);
+    const auto claim = claims_.find(reference.path);
+    return claim != claims_.end() && claim->second.first == reference.extension;
+}
+
 void Package::CheckReferences() const {
     std::set<std::string> faults;
     for (const auto& [path, asset] : assets_) {
         for (const Reference& reference : asset.references) {
-            const auto claim = claims_.find(reference.path);
-            if (claim != claims_.end() && claim->second.first == reference.extension) continue;
+            if (Has(reference)) continue;
             const std::string message =
                 fmt::format("there is no {} '{}'", reference.extension.substr(1), reference.path);
             faults.insert(Error(reference.where, message).what());
@@ -103,7 +122,9 @@ void Package::Write(const fs::path& folder, const Cache& cache) const {
     }
     for (const auto& [path, asset] : assets_) {
         std::set<std::string> depend;
-        for (const Reference& reference : asset.references) depend.insert(bundleOf.at(reference.path));
+        for (const Reference& reference : asset.references) {
+            if (reference.extension != kTextKey) depend.insert(bundleOf.at(reference.path));
+        }
         manifest.push_back(ManifestItem(path, bundleOf.at(path), "", TypeOf(asset.extension), depend));
     }
 

@@ -21,6 +21,8 @@ inline constexpr std::string_view kFontExtension = ".font";
 inline constexpr std::string_view kAudioExtension = ".ogg";
 inline constexpr std::string_view kTextExtension = ".bytes";
 inline constexpr std::string_view kSpriteExtension = ".sprite";
+// In place of an extension, for a reference to a key of the language files.
+inline constexpr std::string_view kTextKey = ".text";
 
 struct SpriteSource {
     std::string path;
@@ -52,16 +54,22 @@ public:
     void Add(Asset asset);
     // A file of the platform folder that is no bundle.
     void AddFile(const std::string& name, std::string bytes);
+    void AddTextKey(const std::string& key, const Location& where);
+
+    // The texts, documents and templates added so far, one after the other.
+    std::string AllText() const;
 
     // Writes what has changed and removes bundles that are no longer needed.
     void Write(const std::filesystem::path& folder, const Cache& cache) const;
 
 private:
     void Claim(const std::string& path, std::string_view extension, const Location& where);
+    bool Has(const Reference& reference) const;
     void CheckReferences() const;
 
     std::mutex mutex_;
     std::map<std::string, std::pair<std::string_view, Location>> claims_;
+    std::map<std::string, Location> textKeys_;
     std::map<std::string, Asset> assets_;
     std::map<std::string, std::map<std::string, SpriteSource>> atlases_;
     std::map<std::string, std::string> files_;

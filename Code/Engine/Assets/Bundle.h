@@ -5,7 +5,6 @@
 //     static std::shared_ptr<T> Decode(std::string bytes);     // null, or throws, when the bytes are bad
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,7 +22,7 @@ class Bundle {
 public:
     // Null, with a logged error, when the file is missing or damaged. Whoever opens the same file shares one bundle,
     // which is unloaded when the last of them lets go.
-    static std::shared_ptr<Bundle> Open(const std::filesystem::path& file);
+    static std::shared_ptr<Bundle> Open(const std::string& file);
 
     explicit Bundle(std::shared_ptr<Archive> archive);
 
