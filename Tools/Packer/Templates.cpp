@@ -1,8 +1,10 @@
 #include "Packer/Templates.h"
 
 #include <algorithm>
+#include <iterator>
 #include <mutex>
 
+#include "Packer/Clips.h"
 #include "Packer/Pieces.h"
 
 namespace Packer {
@@ -36,6 +38,7 @@ void Finish(Yaml& node, const Job& job, std::vector<Reference>& references) {
         if (IsBehaviour(entry)) {
             if (!entry.IsMap()) entry.Fail("the settings of '" + entry.key + "' must be a map");
             CollectReferences(entry, entry, "", references);
+            std::ranges::move(AnimationReferences(entry), std::back_inserter(references));
         } else if (std::ranges::find(kNodeKeys, entry.key) == std::end(kNodeKeys)) {
             entry.Fail("a node has no key '" + entry.key + "'");
         } else if (entry.key == "name") {
