@@ -17,7 +17,7 @@ std::shared_ptr<Archive> Archive::Open(std::string bytes, std::string label) {
 
 Archive::Archive(std::string bytes, std::string label) : bytes_(std::move(bytes)), label_(std::move(label)) {
     zip_source_t* source = zip_source_buffer_create(bytes_.data(), bytes_.size(), 0, nullptr);
-    zip_ = zip_open_from_source(source, ZIP_RDONLY, nullptr);
+    zip_ = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, nullptr);
     if (!zip_) {
         zip_source_free(source);
         return;
