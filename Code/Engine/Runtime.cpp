@@ -4,6 +4,8 @@
 
 #include "Engine/AI/BehaviourTree.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Input/Pointers.h"
 #include "Engine/Platform/AudioOutput.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Platform/Web.h"
@@ -44,6 +46,8 @@ void Runtime::Step(float seconds) {
     scene.StartBehaviours();
     if (frame_ == 1 && focused_ && failure_.empty()) scene.NotifyFocus(true);
 
+    Get<Input>().BeginFrame();
+    Get<Pointers>().Dispatch();
     scene.Update();
 
     Get<Routines>().Step();
@@ -56,6 +60,10 @@ void Runtime::Step(float seconds) {
 
 void Runtime::SetFocus(bool focused) {
     if (std::exchange(focused_, focused) == focused) return;
+    if (!focused) {
+        Get<Input>().Reset();
+        Get<Pointers>().Cancel();
+    }
     if (platform_.audio) platform_.audio->SetSuspended(!focused);
     if (frame_ > 0 && failure_.empty()) Get<Scene>().NotifyFocus(focused);
 }

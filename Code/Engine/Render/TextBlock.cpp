@@ -67,9 +67,9 @@ void TextBlock::LayOut() {
     }
 }
 
-void TextBlock::Draw(Painter& painter, Vec2 corner, Color color, Color outlineColor) const {
+void TextBlock::Draw(Painter& painter, Vec2 corner, Color color, Color outlineColor, size_t count) const {
     const auto pass = [&](float grow, Color ink) {
-        for (const Letter& letter : letters_)
+        for (const Letter& letter : std::span(letters_).first(std::min(count, letters_.size())))
             painter.DrawGlyph(*letter.glyph, corner + letter.pen, fontSize_, grow, ink);
     };
     // All outlines first, or each would cover the letter before it.

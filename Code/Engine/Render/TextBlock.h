@@ -29,6 +29,8 @@ struct TextStyle {
 
 class TextBlock {
 public:
+    static constexpr size_t kAllLetters = static_cast<size_t>(-1);
+
     // Lays the text out, unless nothing has changed. A side of the box that is 0 sets no limit.
     void Set(std::string_view text, const TextStyle& style, Vec2 box);
 
@@ -40,8 +42,8 @@ public:
     bool Overflows() const { return overflows_; }
     bool LacksGlyph() const { return lacksGlyph_; }
 
-    // `corner` is the box's bottom left.
-    void Draw(Painter& painter, Vec2 corner, Color color, Color outlineColor = {}) const;
+    // `corner` is the box's bottom left. Only the first `count` letters are drawn.
+    void Draw(Painter& painter, Vec2 corner, Color color, Color outlineColor = {}, size_t count = kAllLetters) const;
 
 private:
     struct Letter {
