@@ -97,10 +97,10 @@ public:
         : key_(std::move(key)), value_(value), check_(check), child_(std::move(child)) {}
 
     Status Run(Tick& tick) override {
-        if ((!entered_ || check_ == Check::Always) && !Holds(tick.blackboard)) {
-            Reset();
-            return Status::Failed;
-        }
+        // A value that went away and came back between two ticks starts the child anew.
+        const long changes = tick.blackboard.Changes(key_);
+        if (std::exchange(seenChanges_, changes) != changes && check_ == Check::Always) Reset();
+        if (!entered_ && !Holds(tick.blackboard)) return Status::Failed;
         const Status status = child_->Run(tick);
         entered_ = status == Status::Running;
         return status;
@@ -121,6 +121,7 @@ private:
     int value_;
     Check check_;
     Task child_;
+    long seenChanges_ = 0;
     bool entered_ = false;
 };
 

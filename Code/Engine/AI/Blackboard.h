@@ -16,7 +16,7 @@ public:
 
     template <class T>
     T Get(std::string_view key) const {
-        return static_cast<T>(Read(key));
+        return static_cast<T>(Read(key).value);
     }
     template <class T>
     void Set(std::string_view key, T value) {
@@ -25,13 +25,19 @@ public:
 
     // Rises whenever a value here or in the parent changes; writing the value already held changes nothing.
     long Changes() const { return changes_ + (parent_ ? parent_->Changes() : 0); }
+    // The same for one key.
+    long Changes(std::string_view key) const { return Read(key).changes; }
 
 private:
-    int Read(std::string_view key) const;
+    struct Entry {
+        int value = 0;
+        long changes = 0;
+    };
+    Entry Read(std::string_view key) const;
     void Write(std::string_view key, int value);
 
     Blackboard* parent_;
-    std::map<std::string, int, std::less<>> values_;
+    std::map<std::string, Entry, std::less<>> values_;
     long changes_ = 0;
 };
 

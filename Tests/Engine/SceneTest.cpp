@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+
+#include "Engine/EngineTest.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Routines/Routine.h"
+#include "Engine/Scene/Behaviours.h"
+#include "Engine/Scene/Settings.h"
+#include "Engine/Tween/Tween.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Witness : Behaviour {
+    void Say(std::string_view hook) const { Log("{} {}", GetNode().name, hook); }
+    void Load(Settings& settings) override { settings.Read("friend", other); }
+    void Awake() override { Say("wake"); }
+    void OnEnable() override { Say("enable"); }
+    void Start() override { Say("start"); }
+    void Update() override { Say("update"); }
+    void LateUpdate() override { Say("late"); }
+    void OnDisable() override { Say("disable"); }
+    void OnFocus(bool focused) override { Say(focused ? "focus" : "blur"); }
+    void OnQuit() override { Say("quit"); }
+
+    Handle<Witness> other;
+};
+
+class SceneTest : public EngineTest {
+protected:
+    SceneTest() { Service<Behaviours>().Add<Witness>("Witness"); }
+    std::vector<std::string> Said() { return std::exchange(lines, {}); }
+};
+
+TEST_F(SceneTest, HooksFollowActivityInTheHierarchy) {
+    Node& a = Make(R"({"name": "a", "Witness": {"friend": "b"},
+                       "children": [{"name": "b", "active": false, "Witness": null}]})");
+    EXPECT_EQ(a.Get<Witness>().other.Get(), &a.Child(0).Get<Witness>());
+    Frames(1);
+    EXPECT_THAT(Said(), ElementsAre("a(Clone) wake", "a(Clone) enable", "a(Clone) start", "a(Clone) focus",
+                                    "a(Clone) update", "a(Clone) late"));
+    a.name = "a";
+    a.SetActive(false);
+    a.Child(0).SetActive(true);
+    Frames(1);
+    runtime->SetFocus(false);
+    EXPECT_THAT(Said(), ElementsAre("a disable"));
+    EXPECT_EQ(FindActive("b"), nullptr);
+
+    a.SetActive(true);
+    Frames(1);
+    runtime->Quit();
+    EXPECT_THAT(Said(), ElementsAre("b wake", "a enable", "b enable", "b start", "a update", "b update", "a late",
+                                    "b late", "a quit", "b quit"));
+    EXPECT_EQ(FindActive("b"), SceneRoot().Find("a/#0"));
+}
+
+TEST_F(SceneTest, AMistakeInATemplateIsLoggedWithItsPlace) {
+    Make(R"({"name": "a", "source": "A.yaml:3", "at": "left", "Wittness": {}, "Witness": {"frend": 1}})");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("A.yaml:3: \"at\""), HasSubstr("A.yaml:3: \"Wittness\""),
+                                          HasSubstr("A.yaml:3: \"frend\"")));
+}
+
+TEST_F(SceneTest, RectanglesFollowTheirAnchors) {
+    Node& panel = Make(R"({"size": [400, 200], "at": [1000, 0], "scale": 2, "children": [
+        {"stretch": [10, 20, 30, 40], "children": [{"anchor": "topRight", "at": [-5, -5]}]}]})");
+    Node& corner = panel.Child({0, 0});
+    EXPECT_EQ(panel.Child(0).LocalRect().Size(), (Vec2{360, 140}));
+    EXPECT_EQ(corner.Position(), (Vec3{1000 + 2 * 165, 2 * 75}));
+    panel.size.x = 600;
+    EXPECT_EQ(corner.Position().x, 1000 + 2 * 265);
+
+    panel.rotation = 90;
+    corner.SetPosition({7, 8, 9});
+    EXPECT_LT(Length(corner.Position() - Vec3{7, 8, 9}), 1e-3);
+}
+
+Routine Count(int* count, Action each) {
+    for (;;) {
+        co_await Seconds(1);
+        ++*count;
+        each();
+    }
+}
+
+TEST_F(SceneTest, ANodeDestroyedFromItsOwnCallbackTakesItsWorkWithIt) {
+    for (const std::string_view culprit : {"routine", "tween", "listener"}) {
+        SCOPED_TRACE(culprit);
+        Node& parent = Make(R"({"children": [{"Witness": {}}]})");
+        Node& node = parent.Child(0);
+        const Handle<Node> handle = node;
+        const auto strike = [&](std::string_view who) -> Action {
+            return [&parent, &node, guilty = who == culprit] {
+                if (guilty) parent.Destroy();
+                node.name = "memory lasts until the end of the frame";
+            };
+        };
+        int steps = 0, laterCalls = 0;
+        Event<> event;
+        StartRoutine(node.Get<Witness>(), Count(&steps, strike("routine")));
+        After(node, 1, strike("tween"));
+        After(node, 1, [&] { ++laterCalls; });
+        MoveTo(node, {1, 1, 1}, 5);
+        event.Add(node, strike("listener"));
+        event.Add(node, [&] { ++laterCalls; });
+
+        if (culprit == "listener") event.Invoke();
+        Wait(3);
+        event.Invoke();
+        EXPECT_FALSE(handle);
+        EXPECT_EQ(steps, culprit == "listener" ? 0 : 1);
+        EXPECT_EQ(laterCalls, 0);
+        EXPECT_EQ(SceneRoot().ChildCount(), 0);
+    }
+}
+
+TEST_F(SceneTest, ARoutineKeepsTimeAndCanStopItself) {
+    int steps = 0;
+    RoutineId id{};
+    id = StartRoutine(SceneRoot(), Count(&steps, [&] {
+                          if (steps == 600) Service<Routines>().Stop(id);
+                      }));
+    Frames(600 * 60 - 1);
+    EXPECT_EQ(steps, 599);
+    Wait(5);
+    EXPECT_EQ(steps, 600);
+    EXPECT_FALSE(Service<Routines>().IsRunning(id));
+}
+
+TEST_F(SceneTest, OverlapQueriesSeeShapesByLayer) {
+    const Node& area = Make(R"({"at": [10, 0, 5], "children": [
+        {"layer": "wall", "scale": 2, "Collider": {"box": [1, 1]}},
+        {"layer": "sea", "Collider": {"ellipse": [8, 4], "outside": true}},
+        {"layer": "wall", "active": false, "at": [0, 3], "Collider": {"box": [1, 1]}}]})");
+    EXPECT_TRUE(Overlaps(area, "wall", {11.1f, 0}, 0.15f));
+    EXPECT_FALSE(Overlaps(area, "wall", {11.2f, 0}, 0.15f));
+    EXPECT_FALSE(Overlaps(area, "wall", {10, 3}, 0.15f));
+    EXPECT_FALSE(Overlaps(area, "sea", {10, 1.5f}, 0.15f));
+    EXPECT_TRUE(Overlaps(area, "sea", {10, 1.9f}, 0.15f));
+    EXPECT_TRUE(Overlaps(area, "sea", {50, 0}, 0.15f));
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,63 @@
+#include "Engine/Tween/Tween.h"
+
+#include "Engine/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+using TweenTest = EngineTest;
+
+TEST_F(TweenTest, PartsOfASequenceStartFromWhereTheNodeIsThen) {
+    Node& node = Make("{}");
+    std::string calls;
+    Sequence(node)
+        .Append(MoveLocalXTo(node, 10, 1))
+        .Append(MoveLocalXTo(node, 20, 2).SetEase(Ease::Linear))
+        .InsertCallback(0.5f, [&] { calls += "half "; })
+        .OnComplete([&] { calls += "end"; });
+    Wait(0.5f);
+    EXPECT_NEAR(node.offset.x, 7.5f, 1e-3);
+    Wait(1.5f);
+    EXPECT_NEAR(node.offset.x, 15, 1e-3);
+    EXPECT_EQ(calls, "half ");
+    Wait(5);
+    EXPECT_EQ(node.offset.x, 20);
+    EXPECT_EQ(calls, "half end");
+}
+
+TEST_F(TweenTest, AKeptSequenceRestartsFromItsOwnCallbackAtItsTimeScale) {
+    int cycles = 0;
+    const Tween cycle = Sequence(SceneRoot()).Keep();
+    cycle.Append(TweenValue(SceneRoot(), 0, 1, 8, [](float) {})).AppendCallback([&cycles, cycle] {
+        if (++cycles < 3) cycle.Restart();
+    });
+    cycle.Rewind();
+    Wait(10);
+    EXPECT_EQ(cycles, 0);
+
+    cycle.SetTimeScale(4);
+    cycle.Restart();
+    Wait(4);
+    EXPECT_EQ(cycles, 2);
+    Wait(10);
+    EXPECT_EQ(cycles, 3);
+    EXPECT_FALSE(cycle.IsPlaying());
+
+    cycle.Restart();
+    EXPECT_TRUE(cycle.IsPlaying());
+    cycle.Kill();
+    Wait(10);
+    EXPECT_EQ(cycles, 3);
+}
+
+TEST_F(TweenTest, APathGoesThroughItsPoints) {
+    Node& node = Make("{}");
+    MoveAlong(node, {{0, 0, 0}, {100, 100, 0}, {200, 0, 0}}, 2).SetEase(Ease::Linear);
+    Wait(1);
+    EXPECT_LT(Length(node.offset - Vec3{100, 100, 0}), 0.1f);
+    Wait(1);
+    EXPECT_LT(Length(node.offset - Vec3{200, 0, 0}), 0.1f);
+}
+
+}  // namespace
+}  // namespace Engine
