@@ -7,6 +7,7 @@
 #include "Packer/Data.h"
 #include "Packer/Fonts.h"
 #include "Packer/Rigs.h"
+#include "Packer/Sounds.h"
 #include "Packer/Support.h"
 #include "Packer/Templates.h"
 #include "Packer/Texts.h"
@@ -16,7 +17,8 @@ namespace Packer {
 void Pack(const std::filesystem::path& content, const std::filesystem::path& package,
           const std::filesystem::path& cache) {
     Job job(content, cache);
-    constexpr std::array kSteps{PackArt, PackRigs, PackClips, PackTemplates, PackTexts, PackData, PackTables};
+    constexpr std::array kSteps{PackArt,   PackRigs, PackClips,  PackTemplates,
+                                PackTexts, PackData, PackTables, PackSounds};
     InParallel(kSteps.size(), [&](size_t index) { kSteps[index](job); });
     PackFonts(job);
     job.package.Write(package, job.cache);

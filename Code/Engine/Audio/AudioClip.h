@@ -9,6 +9,9 @@ namespace Engine {
 
 struct AudioClip {
     static constexpr std::string_view kExtension = ".ogg";
+    // Every clip is made in this one format, so that mixing needs no conversion.
+    static constexpr int kRate = 44100, kChannels = 2;
+
     // Null when the bytes are not an Ogg Vorbis stream.
     static std::shared_ptr<AudioClip> Decode(std::string bytes);
 
