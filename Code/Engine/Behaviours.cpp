@@ -1,6 +1,10 @@
 // The engine's behaviours, by the names that templates use.
 #include "Engine/Scene/Behaviours.h"
 
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/ClipPlayer.h"
+#include "Engine/Animation/Particles.h"
+#include "Engine/Animation/Skeleton.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Picture.h"
