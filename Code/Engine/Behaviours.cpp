@@ -21,6 +21,13 @@
 namespace Engine {
 
 void RegisterEngineBehaviours(Behaviours& behaviours) {
+    behaviours.Add<Animator>("Animator");
+    behaviours.Add<ClipPlayer>("ClipPlayer");
+    behaviours.Add<Particles>("Particles");
+    behaviours.Add<Skeleton>("Skeleton");
+    behaviours.Add<Camera>("Camera");
+    behaviours.Add<Picture>("Picture");
+    behaviours.Add<Sort>("Sort");
     behaviours.Add<Collider>("Collider");
 
     behaviours.Add<Canvas>("Canvas");
