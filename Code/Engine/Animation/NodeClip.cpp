@@ -6,6 +6,8 @@
 #include "Engine/Assets/Resources.h"
 #include "Engine/Render/Picture.h"
 #include "Engine/Scene/Settings.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
 
 namespace Engine {
 namespace {
@@ -13,10 +15,13 @@ namespace {
 void Tint(const Node& node, Color color) {
     if (auto* picture = node.TryGet<Picture>()) picture->color = color;
     if (auto* skeleton = node.TryGet<Skeleton>()) skeleton->color = color;
+    if (auto* image = node.TryGet<Image>()) image->color = color;
+    if (auto* text = node.TryGet<Text>()) text->color = color;
 }
 
 void ShowSprite(const Node& node, const std::string& path) {
     if (auto* picture = node.TryGet<Picture>()) picture->sprite = Resources::Load<Sprite>(path);
+    if (auto* image = node.TryGet<Image>()) image->sprite = Resources::Load<Sprite>(path);
 }
 
 // Channel by channel, so that clips which move one node in different ways leave each other alone.
