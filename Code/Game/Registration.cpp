@@ -1,0 +1,54 @@
+#include "Game/Registration.h"
+
+#include "Engine/Assets/Resources.h"
+#include "Engine/Platform/Platform.h"
+#include "Engine/Scene/Behaviours.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/Template.h"
+#include "Framework/Launch/Program.h"
+#include "Framework/ScreenViews/IScreenView.h"
+#include "Framework/UI/UIManager.h"
+#include "Game/Managers/Loading.h"
+#include "Game/Managers/LocalGameStart.h"
+
+namespace Game {
+namespace {
+
+using namespace Framework;
+
+// In the order in which they are initialised and started, which is alphabetical. The framework's follow.
+void AddManagers([[maybe_unused]] Program& program) {}
+
+// In the order of their ids: program.Add(Window<windows_game>(Win_Game, "UIPrefab/MainGameUI"));
+void AddWindows([[maybe_unused]] Program& program) {}
+
+// In the order of their ids: program.Add(ScreenView<ScreenView_Main>(ScreenViewEnum::Main));
+void AddScreenViews([[maybe_unused]] Program& program) {}
+
+// By the names that templates use, in alphabetical order.
+void AddBehaviours(Behaviours& behaviours) { behaviours.Add<Loading>("Loading"); }
+
+}  // namespace
+
+void Register() {
+    Program& program = Service<Program>();
+    AddManagers(program);
+    RegisterFramework(program);
+    program.Add(Class<LocalGameStart>(GameStartAtrribute(GameStartAtrribute::kAlways)));
+    AddWindows(program);
+    AddScreenViews(program);
+    AddBehaviours(Service<Behaviours>());
+}
+
+void Start(StartOptions options) {
+    Register();
+    const auto scene = Resources::Load<Template>("Scenes/Main");
+    if (!scene) {
+        Runtime::Current().Fail("There is no scene in the package " + GetPlatform().packageFolder);
+        return;
+    }
+    Service<Scene>().Load(*scene);
+    if (auto* logging = SceneRoot().FindBelow<VnDebug>(); logging && options.log) logging->SetIsLog(true);
+}
+
+}  // namespace Game
