@@ -77,11 +77,12 @@ TEST_F(RigsTest, SkinsAndAnimationsChooseParts) {
 }
 
 TEST_F(RigsTest, AnExtendingRigReplacesWholeTracksAndParts) {
-    Source("Rigs/giant.svg", Svg(Part("body", 60)));
+    Source("Rigs/giant.svg", Svg(Part("body", 60) + Part("hat", 70)));
     Source("Rigs/giant.yaml", "{path: giant, extends: doll, animations: {bow: {body.rotate: {0.5: 0}}}}");
     PackAll();
     const auto rig = Resources::Load<Rig>("giant");
     EXPECT_THAT(Widths(*rig, "skin1", "bow", 0), ElementsAre(60, 20));
+    EXPECT_THAT(Widths(*rig, "skin1", "blink", 0), ElementsAre(60, 20, 70));
     EXPECT_NEAR(Pose(*rig, "skin1", "bow", 1).at(1).place.Point({0, 30}).y, 35, kTolerance);
 }
 

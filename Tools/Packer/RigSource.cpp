@@ -91,7 +91,7 @@ RigSource::RigSource(Yaml document, const Job& job) : document_(std::move(docume
     for (const Slot& slot : slots_) {
         Value::Array parts;
         // An animation that asks for no part means it, also where a skin fills a slot that is empty at rest.
-        for (const Yaml& part : slot.parts) parts.emplace_back(part.Text() == kNoPart ? slot.name : part.Text());
+        for (const Yaml& part : slot.parts) parts.emplace_back(part.Text() == kNoPart ? "" : part.Text());
         asset_.Find("slots")->Set(slot.name, Value::Map{{"bone", slot.bone}, {"parts", parts}});
     }
     for (const Yaml& skin : skins.Map()) ReadSkin(skin.key, skin);
@@ -176,9 +176,8 @@ void RigSource::ReadTrack(const Yaml& entry) {
     }
     if (channel != Channel::Picture) return;
     for (const Engine::Track::Key& key : track.Keys()) {
-        const bool emptyAtRest = slot->parts.front().Text() == kNoPart;
         const bool known = std::ranges::count(slot->parts, key.picture, &Yaml::scalar) > 0;
-        if (known || key.picture == kNoPart || (emptyAtRest && key.picture == slot->name)) continue;
+        if (known || key.picture == kNoPart) continue;
         slot->parts.push_back(Yaml::MakeText(key.picture, entry.where));
     }
 }
@@ -203,7 +202,9 @@ void RigSource::ReadSkin(const std::string& name, const Yaml& skin) {
         for (const Yaml& part : slot.parts) {
             const Yaml* swap = sprites.empty() ? swaps.Find(slot.name) : nullptr;
             if (!swap) swap = swaps.Find(part.Text());
-            sprites.emplace_back(SpriteOf(swap ? *swap : part, palette));
+            // An animation may ask for a slot by its name: whatever the skin puts there, if anything.
+            const bool unfilled = !sprites.empty() && !swap && part.Text() == slot.name && !parts_.contains(slot.name);
+            sprites.emplace_back(unfilled ? Rig::kNone : SpriteOf(swap ? *swap : part, palette));
         }
         slots.emplace_back(std::move(sprites));
     }
