@@ -30,6 +30,8 @@ protected:
 
 class DragHandler {
 public:
+    // A press has begun on it, which may become a drag.
+    virtual void OnGrab(const PointerEvent&) {}
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}

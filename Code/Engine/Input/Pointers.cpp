@@ -55,6 +55,7 @@ void Pointers::Cancel() {
 void Pointers::Begin(const Touch& touch) {
     const Hit hit = HitTest(touch.position);
     press_ = Press{touch.id, {touch.position, touch.position, {}}, hit.onScreen, hit.tapped, hit.dragged};
+    Send(press_->draggable, &DragHandler::OnGrab, press_->event);
     Send(press_->pressed, &PointerHandler::OnPointerDown, press_->event);
 }
 

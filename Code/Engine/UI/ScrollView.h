@@ -21,6 +21,7 @@ public:
     void Load(Settings& settings) override;
     void Arrange() override;
 
+    void OnGrab(const PointerEvent&) override { velocity_ = 0; }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Engine/Assets/Resources.h"
+#include "Engine/Render/Font.h"
 #include "Engine/Render/LineBreaking.h"
 #include "Engine/Render/Painter.h"
 #include "Engine/Scene/Settings.h"
@@ -19,6 +21,10 @@ constexpr Color kNotYetInk{0.490f, 0.416f, 0.357f};
 
 void Text::Load(Settings& settings) {
     settings.Read("text", text);
+    if (std::string path; settings.Read("font", path)) {
+        font = Resources::Load<Font>(path);
+        settings.Expect("font", font != nullptr, "names a missing font");
+    }
     settings.Read("size", fontSize);
     settings.Read("color", color);
     settings.Read("outline", outline);

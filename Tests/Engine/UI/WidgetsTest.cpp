@@ -45,6 +45,15 @@ TEST_F(ScrollViewTest, AFlingGlidesOnAndComesToRestAtTheEnd) {
     EXPECT_NEAR(Scrolled(), 600, 0.01f);
 }
 
+TEST_F(ScrollViewTest, AFingerStopsAGlidingList) {
+    Drag({0, -150}, {0, 50});
+    Release({0, 50});
+    const float caught = Scrolled();
+    Press({});
+    Wait(0.5f);
+    EXPECT_NEAR(Scrolled(), caught, 0.01f);
+}
+
 TEST_F(ScrollViewTest, PulledPastAnEndItGivesALittleAndSpringsBack) {
     Drag({0, 150}, {0, -150});
     EXPECT_LT(Scrolled(), -30);
