@@ -8,8 +8,14 @@
 #include "Framework/Launch/Program.h"
 #include "Framework/ScreenViews/IScreenView.h"
 #include "Framework/UI/UIManager.h"
+#include "Game/Managers/AnalysicManager.h"
+#include "Game/Managers/AudioManager.h"
+#include "Game/Managers/FBManager.h"
+#include "Game/Managers/GameManager.h"
+#include "Game/Managers/LangManager.h"
 #include "Game/Managers/Loading.h"
 #include "Game/Managers/LocalGameStart.h"
+#include "Game/UI/Screens/UIText.h"
 
 namespace Game {
 namespace {
@@ -17,7 +23,13 @@ namespace {
 using namespace Framework;
 
 // In the order in which they are initialised and started, which is alphabetical. The framework's follow.
-void AddManagers([[maybe_unused]] Program& program) {}
+void AddManagers(Program& program) {
+    program.AddManager<AnalysicManager>();
+    program.AddManager<AudioManager>();
+    program.AddManager<FBManager>();
+    program.AddManager<GameManager>();
+    program.AddManager<LangManager>();
+}
 
 // In the order of their ids: program.Add(Window<windows_game>(Win_Game, "UIPrefab/MainGameUI"));
 void AddWindows([[maybe_unused]] Program& program) {}
@@ -26,7 +38,10 @@ void AddWindows([[maybe_unused]] Program& program) {}
 void AddScreenViews([[maybe_unused]] Program& program) {}
 
 // By the names that templates use, in alphabetical order.
-void AddBehaviours(Behaviours& behaviours) { behaviours.Add<Loading>("Loading"); }
+void AddBehaviours(Behaviours& behaviours) {
+    behaviours.Add<Loading>("Loading");
+    behaviours.Add<UIText>("UIText");
+}
 
 }  // namespace
 
@@ -34,6 +49,7 @@ void Register() {
     Program& program = Service<Program>();
     AddManagers(program);
     RegisterFramework(program);
+    program.GetText = [](const std::string& key) { return LangManager::Inst().GetText(key); };
     program.Add(Class<LocalGameStart>(GameStartAtrribute(GameStartAtrribute::kAlways)));
     AddWindows(program);
     AddScreenViews(program);

@@ -24,8 +24,9 @@ public:
     // What is on screen does not change.
     void loadLanguage(const std::string& path);
 
-    // Empty for a missing key. An '&' in the file is a line break.
-    std::string GetText(const std::string& key) const;
+    // Empty for a missing key. An '&' in the file is a line break. The world is built before the managers start, so
+    // a text that is asked for that early loads the language.
+    std::string GetText(const std::string& key);
 
     // A language file has one "key:text" a line. Nothing is trimmed, and a second colon ends the text.
     static Texts Parse(std::string_view file);
@@ -34,6 +35,7 @@ private:
     bool TryLoad(const std::string& path);
 
     Texts dict;
+    bool loaded_ = false;
 };
 
 }  // namespace Game
