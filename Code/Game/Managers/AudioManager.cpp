@@ -72,8 +72,8 @@ void ForEach(const Sources& sources, void (AudioSource::*operation)(Arguments...
 void AudioManager::Init() {
     for (Source& source : musicAudioSources) source = AddSource();
     const DataAsset::SetData& settings = DataAsset::Instance().setdata;
-    musicVolume = settings.musicon ? 1 : 0;
-    soundVolume = settings.soundon ? 1 : 0;
+    ChangeMusicVolume(settings.musicon ? 1 : 0);
+    ChangeSoundVolume(settings.soundon ? 1 : 0);
 }
 
 std::string AudioManager::PathOf(Sound id) {

@@ -1,0 +1,300 @@
+#include "Game/Data/Saves.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <csignal>
+#include <random>
+
+#include "Game/Data/CardsData.h"
+#include "Game/Data/ConfigData.h"
+#include "Game/Data/DataAsset.h"
+#include "Game/Data/Limits.h"
+#include "Game/PackageTest.h"
+
+namespace Game {
+namespace {
+
+using Engine::Value;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const std::string kGame = "Game-data.json";
+const std::string kCards = "Card-data.json";
+
+// Every key of the file, in its order, with values that differ from the defaults and from their neighbours.
+constexpr const char* kFullGame = R"({
+"Sguide": 10, "setdata": {"musicon": true, "soundon": false, "language": 3},
+"LScenes": [{"name": "B", "wname": "W", "s_level": 2, "m_level": 7, "time": 2.5, "collecttime": 41, "islandid": 1,
+  "index": 9, "coin": {"number": 1.1, "level": 2}, "h_cost": {"number": 150, "level": 1},
+  "m_cost": {"number": 999.99994, "level": 30}}],
+"LToyman": [{"id": 5, "type": 2, "sex": 1, "name": "n", "des": "d", "gold": 1.3, "heart": 1.15, "energy": 80, "exp": 4},
+  {"id": 54, "type": 5, "sex": 0, "name": "m", "des": "e", "gold": 1.2, "heart": 1.05, "energy": 0.5, "exp": 15}],
+"LInsect": [{"name": "Pna9", "level": 4, "bone": 14, "skin": 2, "eggstate": 1, "rate": -0.5, "time": 35, "x": 20,
+  "y": 8, "isremaining": true}],
+"CollectItem": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12], "TinyManIndex": 17,
+"Coin": {"number": 12.345678, "level": 3}, "SecCoin": {"number": 0.1, "level": 0}, "Population": 2,
+"Heart": {"number": 3, "level": 1}, "eHeart": {"number": 4, "level": 2}, "hCost": {"number": 5, "level": 3},
+"newclick": {"number": 6, "level": 4},
+"shipdata": {"state": 2, "manid": 1, "islandid": 4, "step": 1, "rewardtype": 3, "rewardindex": 11, "eventid1": 5,
+  "eventid2": 8, "eventid": 7, "result": 1, "time": 99, "isshow": true},
+"shipdataB": {"state": 2, "manid": 1, "total": 60, "time": 30, "gametime": 4, "rewardindex": 9, "rewardtype": 3,
+  "isshow": true},
+"traveldata": {"totaldistance": 1.5, "maxdistance": 0.7, "count": 3}, "Diamond": 85,
+"DragonflyTime": 21, "LadybirdTime": 22, "ButterflyTime": 23, "SpeedUpTime": 24, "DiamondAdTime": 25, "PartyTime": 180,
+"GiftRate": 1.1, "CollectRate": 1.2, "LadyBird": true, "FarmGuide": false, "OfflineStamp": 5000000001, "version": 4,
+"Adreward": 6, "OfflineTime": {"time": 13, "maxtime": 180},
+"AchieveLevel": [{"level": 1, "number": 10}, {"level": 2, "number": 11}, {"level": 3, "number": 12},
+  {"level": 4, "number": 13}, {"level": 5, "number": 14}, {"level": 0, "number": 15}, {"level": 1, "number": 16},
+  {"level": 2, "number": 17}],
+"Quest": {"id": 31, "number": 2}, "MissonCount": 19, "RewardIndex": 8, "PetTools": {"m_keys": [1], "m_values": [2]},
+"IslandList": [{"name": "a", "des": "b", "egg": 8, "story": 10, "special": 3}],
+"timesystem": {"time": 29, "type": 1}, "TinyManGuide": 1})";
+
+constexpr const char* kFullCards = R"({
+"Piggydata": {"Level": 3, "Max": 40, "Current": 12, "gold": {"number": 7.7, "level": 5}},
+"Coindata": {"Max": 30, "Current": 4}, "goldtoken": 3, "hearttoken": 5, "ispaid": [true, false, true],
+"shiplist": [{"type": 3, "spine": 4, "skin": 2, "level": 6, "price": 9, "name": "s", "des": "t", "unlocked": true}],
+"RoomItemList": [2, 1, 0, 1],
+"cardlist1": [{"id": 1, "islocked": false, "unread": true}], "cardlist2": [{"id": 2, "islocked": true, "unread": false}],
+"cardlist3": [{"id": 3, "islocked": false, "unread": true}], "cardlist4": [{"id": 4, "islocked": true, "unread": false}],
+"cardlist5": [{"id": 5, "islocked": false, "unread": true}], "cardlist6": [{"id": 6, "islocked": true, "unread": false}],
+"ShipIndex": 4})";
+
+Value Json(const std::string& text) { return Value::Parse(text).value(); }
+
+class SavesTest : public PackageTest {
+protected:
+    void StartWith(const std::string& file, const std::string& text) {
+        Put(file, text);
+        Restart();
+        DataAsset::Instance();
+        CardsData::Instance();
+    }
+
+    static std::string Live(const std::string& file) {
+        return file == kGame ? DataAsset::Instance().ToJson() : CardsData::Instance().ToJson();
+    }
+};
+
+TEST_F(SavesTest, ANewGameStartsFromTheDefaultsAndWritesNothingUntilItSaves) {
+    DataAsset& data = DataAsset::Instance();
+    EXPECT_EQ(data.Coin, (CoinType{10, 0}));
+    EXPECT_TRUE(data.setdata.musicon);
+    EXPECT_EQ(std::ssize(data.IslandList), kTripIslandCount);
+    EXPECT_EQ(std::ssize(CardsData::Instance().RoomItemList), kTripIslandCount * kRoomItemsPerIsland);
+    EXPECT_EQ(std::ssize(CardsData::Instance().ispaid), PaidSlot::kCount);
+    EXPECT_TRUE(std::filesystem::is_empty(platform.dataFolder));
+
+    data.Diamond = 77;
+    CardsData::Instance().Postcards(1).at(9).islocked = false;
+    ASSERT_TRUE(SaveGame());
+    EXPECT_THAT(lines, testing::Contains("Saving game settings to " + PathOf(kCards)));
+    Restart();
+    EXPECT_EQ(DataAsset::Instance().Diamond, 77);
+    EXPECT_FALSE(CardsData::Instance().cardlist2.at(9).islocked);
+}
+
+TEST_F(SavesTest, BothFilesComeBackWithTheSameKeysOrderAndValues) {
+    for (const auto& [file, text] : {std::pair{kGame, kFullGame}, {kCards, kFullCards}}) {
+        StartWith(file, text);
+        ASSERT_TRUE(SaveGame());
+        Value written = Json(TextOf(file));
+        const Value given = Json(text);
+        // Short lists have been filled up.
+        for (auto& [key, value] : written.Members()) value.Items().resize(given[key].Items().size());
+        EXPECT_TRUE(written == given) << written.Dump();
+    }
+}
+
+TEST_F(SavesTest, FloatsComeBackBitForBit) {
+    std::mt19937 random(1);
+    std::vector<float> floats{std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min(),
+                              7.038531e-26f};
+    while (floats.size() < 200)
+        floats.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(random() % 0x7f800000)));
+    for (const float number : floats) {
+        DataAsset::Instance().traveldata.maxdistance = number;
+        Put(kGame, Live(kGame));
+        DataAsset::LoadFromJSON(PathOf(kGame));
+        EXPECT_EQ(DataAsset::Instance().traveldata.maxdistance, number);
+    }
+}
+
+TEST_F(SavesTest, WhatAFileLacksIsFilledIn) {
+    Put(kCards, R"({"goldtoken": 2, "cardlist2": [{"id": 0, "islocked": false}, {}], "unknown": 1})");
+    StartWith(kGame,
+              R"({"CollectItem": [7], "Coin": {"number": 0, "level": 6}, "Heart": {"number": 0.5, "level": 2}})");
+    const DataAsset& data = DataAsset::Instance();
+    EXPECT_EQ(data.Diamond, 0);
+    EXPECT_EQ(data.GiftRate, 1);
+    EXPECT_THAT(data.CollectItem, ElementsAre(7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(std::ssize(data.AchieveLevel), kAchievementCount);
+    EXPECT_EQ(data.LInsect.size(), 1u);
+    EXPECT_EQ(data.Coin, CoinType{});
+    EXPECT_EQ(data.Heart, (CoinType{500, 1}));
+
+    const CardsData& cards = CardsData::Instance();
+    EXPECT_EQ(cards.goldtoken, 2);
+    EXPECT_EQ(cards.Piggydata.Level, 1);
+    ASSERT_EQ(std::ssize(cards.cardlist2), kPostcardsPerIsland);
+    EXPECT_FALSE(cards.cardlist2[0].islocked);
+    EXPECT_TRUE(cards.cardlist2[1].islocked && cards.cardlist2[1].unread);
+    EXPECT_TRUE(cards.shiplist.at(0).unlocked);
+}
+
+TEST_F(SavesTest, AnUnusableFileIsMovedAsideAndNeverOverAnEarlierOne) {
+    const std::map<std::string, std::string> fresh{{kGame, Live(kGame)}, {kCards, Live(kCards)}};
+    const std::vector<std::array<std::string, 3>> cases{
+        {kGame, "", "parse error"},
+        {kGame, std::string(kFullGame).substr(0, 900), "parse error"},
+        {kGame, std::string(100000, '['), "nested"},
+        {kGame, "[]", "not a record"},
+        {kGame, R"({"version": 3})", "version"},
+        {kGame, R"({"version": 5})", "version"},
+        {kGame, R"({"Diamond": "7"})", "Diamond"},
+        {kGame, R"({"Diamond": 1.5})", "Diamond"},
+        {kGame, R"({"Coin": {"number": 1e60}})", "Coin.number"},
+        {kGame, R"({"Coin": {"level": -1}})", "Coin.level"},
+        {kGame, R"({"setdata": {"language": 5}})", "setdata.language"},
+        {kGame, R"({"RewardIndex": 9})", "RewardIndex"},
+        {kGame, R"({"LToyman": [{"type": 1}]})", "LToyman[0].id"},
+        {kGame, R"({"LScenes": [{"time": 0}]})", "LScenes[0].time"},
+        {kGame, R"({"LInsect": [{"bone": 13, "skin": 1}]})", "species"},
+        {kGame, R"({"shipdata": {"state": 1}})", "shipdata.manid"},
+        {kGame, R"({"AchieveLevel": [{"level": 99}]})", "AchieveLevel"},
+        {kCards, R"({"ShipIndex": 5})", "ShipIndex"},
+        {kCards, R"({"ispaid": [1]})", "ispaid[0]"},
+        {kCards, R"({"RoomItemList": [0, 3]})", "RoomItemList[1]"},
+    };
+    std::map<std::string, int> counts;
+    std::map<std::string, std::string> kept;
+    for (const auto& [file, text, reason] : cases) {
+        StartWith(file, text);
+        const std::string aside = file + ".rejected-" + std::to_string(++counts[file]);
+        kept[aside] = text;
+        EXPECT_THAT(TakeErrors(), ElementsAre(testing::AllOf(HasSubstr(reason), HasSubstr(PathOf(aside)))));
+        EXPECT_EQ(Live(file), fresh.at(file)) << reason;
+    }
+    for (const auto& [aside, text] : kept) EXPECT_EQ(TextOf(aside), text);
+}
+
+TEST_F(SavesTest, AFileThatCannotBeReadFailsTheRunAndIsNotWrittenOver) {
+    std::filesystem::create_symlink(PathOf(kGame), PathOf(kGame));
+    DataAsset::Instance();
+    EXPECT_THAT(runtime->Failure(), HasSubstr("Cannot read the save " + PathOf(kGame)));
+    EXPECT_FALSE(SaveGame());
+    EXPECT_FALSE(TakeErrors().empty());
+    EXPECT_TRUE(std::filesystem::is_symlink(PathOf(kGame)));
+}
+
+TEST_F(SavesTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
+    StartWith(kGame, kFullGame);
+    std::filesystem::create_directory(PathOf(kGame + ".tmp"));
+    EXPECT_FALSE(SaveGame());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(kGame)));
+    EXPECT_EQ(TextOf(kGame), kFullGame);
+}
+
+TEST_F(SavesTest, KillingTheProcessDuringASaveLeavesTheOldFileOrTheNewOne) {
+    StartWith(kGame, kFullGame);
+    const std::string next = Live(kGame);
+    const auto saveUntilKilled = [&](rlim_t mostBytes, useconds_t killAfter) {
+        Put(kGame, kFullGame);
+        const pid_t child = fork();
+        if (child == 0) {
+            std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+            const rlimit limit{mostBytes, mostBytes};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            while (SaveGame()) continue;
+            _exit(1);
+        }
+        if (killAfter > 0) {
+            usleep(killAfter);
+            kill(child, SIGKILL);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status));
+        return TextOf(kGame);
+    };
+
+    // In the middle of the text, then at moments spread over whole saves.
+    for (rlim_t bytes = 0; bytes < next.size(); bytes += 257) EXPECT_EQ(saveUntilKilled(bytes, 0), kFullGame);
+    for (useconds_t delay = 100; delay < 12000; delay += 300) {
+        EXPECT_THAT(saveUntilKilled(RLIM_INFINITY, delay), testing::AnyOf(next, kFullGame));
+    }
+}
+
+void ListValues(Value& value, std::vector<Value*>& all) {
+    all.push_back(&value);
+    for (Value& item : value.Items()) ListValues(item, all);
+    for (auto& [key, member] : value.Members()) ListValues(member, all);
+}
+
+std::string Mutate(const std::string& text, std::mt19937& random) {
+    static const Value kOdd = Json(R"([null, true, "x", [], {}, [{}], -1, 0, 1, 2, 4, 5, 9, 13, 55, 0.5, 1e-40, 3e38,
+                                       -3e38, 1e300, 2147483647, -2147483648, 18446744073709551615])");
+    if (random() % 5 == 0) {
+        std::string damaged = text;
+        damaged[random() % damaged.size()] = static_cast<char>(random());
+        return random() % 4 == 0 ? damaged.substr(0, random() % damaged.size()) : damaged;
+    }
+    Value root = Json(text);
+    std::vector<Value*> all;
+    ListValues(root, all);
+    Value& target = *all[random() % all.size()];
+    if (!target.Members().empty() && random() % 2 == 0) {
+        target.Members().erase(target.Members().begin() + random() % target.Members().size());
+    } else if (!target.Items().empty() && random() % 2 == 0) {
+        target.Items().resize(random() % 20, Value(target.Items().back()));
+    } else {
+        target = kOdd[random() % kOdd.Items().size()];
+    }
+    return root.Dump();
+}
+
+// Follows the saves' indexes as the game does.
+void UseIndexes() {
+    DataAsset& data = DataAsset::Instance();
+    CardsData& cards = CardsData::Instance();
+    const ConfigData& config = ConfigData::Instance();
+    if (data.shipdata.state != TripState::kDocked) data.LToyman.at(data.shipdata.manid);
+    if (data.RewardIndex != kBillboardStageCount) config.boardlist.at(data.RewardIndex);
+    if (!data.LScenes.empty()) config.Adjust_Scene_Unlock.at(data.LScenes.size() - 1);
+    for (const auto& insect : data.LInsect) EXPECT_NE(config.insect.at(insect.bone - 1), "");
+    data.IslandList.at(data.shipdata.islandid);
+    data.Achievement(AchievementKind::kTrip);
+    data.CollectItem.at(kCollectibleCount - 1);
+    cards.Postcards(data.shipdata.islandid).at(kPostcardsPerIsland - 1);
+    cards.RoomItemList.at((data.shipdata.islandid + 1) * kRoomItemsPerIsland - 1);
+    cards.shiplist.at(cards.ShipIndex);
+}
+
+TEST_F(SavesTest, MutatedFilesLoadSoundlyOrAreMovedAside) {
+    constexpr int kRounds = 3000;
+    std::mt19937 random(7);
+    int refused = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        const bool game = round % 3 != 0;
+        const std::string& file = game ? kGame : kCards;
+        const std::string text = Mutate(game ? kFullGame : kFullCards, random);
+        SCOPED_TRACE(text);
+        Put(file, text);
+        game ? DataAsset::LoadFromJSON(PathOf(file)) : CardsData::LoadFromJSON(PathOf(file));
+
+        const bool movedAside = std::filesystem::remove(PathOf(file + ".rejected-1"));
+        ASSERT_EQ(TakeErrors().size(), movedAside ? 1u : 0u);
+        ASSERT_NE(std::filesystem::remove(PathOf(file)), movedAside);
+        ASSERT_NO_THROW(UseIndexes());
+        refused += movedAside;
+    }
+    EXPECT_GT(refused, kRounds / 10);
+    EXPECT_LT(refused, kRounds * 9 / 10);
+}
+
+}  // namespace
+}  // namespace Game
