@@ -86,6 +86,14 @@ TEST_F(RigsTest, AnExtendingRigReplacesWholeTracksAndParts) {
     EXPECT_NEAR(Pose(*rig, "skin1", "bow", 1).at(1).place.Point({0, 30}).y, 35, kTolerance);
 }
 
+TEST_F(RigsTest, APartOfThinLinesFarFromTheOriginIsKept) {
+    Source("Rigs/kite.svg", Svg("<path data-part='line' d='M-26-78l6 44M26-78l-6 44' fill='none' stroke='#000' "
+                                "stroke-linejoin='round'/>"));
+    Source("Rigs/kite.yaml", "{path: kite, slots: [line]}");
+    PackAll();
+    EXPECT_NEAR(Resources::Load<Rig>("kite")->GetSprite(0)->size.x, 54, 2);
+}
+
 TEST_F(RigsTest, FaultsNameTheirLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"bones: {tail: [rump, 0, 0]}", "no bone rump"},

@@ -6,7 +6,7 @@ namespace Packer {
 namespace {
 
 // Raise it when the same recipe is to give another result.
-constexpr const char* kVersion = "1";
+constexpr const char* kVersion = "2";
 
 }  // namespace
 

@@ -67,13 +67,19 @@ Box EstimateInk(const Picture& picture) {
     constexpr double kUnitsPerPixel = 2 * kReach / kSide;
     const Document document = Open(picture, {-kReach, -kReach, 2 * kReach, 2 * kReach}, kSide, kSide);
     const RsvgRectangle viewport{0, 0, kSide, kSide};
-    RsvgRectangle ink{};
+    RsvgRectangle ink{}, shapes{};
     GError* error = nullptr;
-    rsvg_handle_get_geometry_for_layer(document.get(), nullptr, &viewport, &ink, nullptr, &error);
+    rsvg_handle_get_geometry_for_layer(document.get(), nullptr, &viewport, &ink, &shapes, &error);
     Check(error, picture.where);
-    if (ink.width <= 0 && ink.height <= 0) return {};
-    return {ink.x * kUnitsPerPixel - kReach, ink.y * kUnitsPerPixel - kReach, ink.width * kUnitsPerPixel,
-            ink.height * kUnitsPerPixel};
+    // At this scale a thin line leaves no ink, so the bare shapes count as well.
+    const auto isEmpty = [](const RsvgRectangle& area) { return area.width <= 0 && area.height <= 0; };
+    if (isEmpty(ink)) ink = shapes;
+    if (isEmpty(shapes)) shapes = ink;
+    if (isEmpty(ink)) return {};
+    const double left = std::min(ink.x, shapes.x), right = std::max(ink.x + ink.width, shapes.x + shapes.width);
+    const double top = std::min(ink.y, shapes.y), bottom = std::max(ink.y + ink.height, shapes.y + shapes.height);
+    return {left * kUnitsPerPixel - kReach, top * kUnitsPerPixel - kReach, (right - left) * kUnitsPerPixel,
+            (bottom - top) * kUnitsPerPixel};
 }
 
 struct Span {
