@@ -1,0 +1,103 @@
+#include "Host/App.h"
+
+#include <SDL_events.h>
+
+#include <algorithm>
+#include <csignal>
+#include <random>
+#include <stdexcept>
+#include <thread>
+
+#include "Engine/Assets/Resources.h"
+#include "Engine/Render/Renderer.h"
+#include "Game/Registration.h"
+#include "Host/Desktop.h"
+#include "Host/PointerEvents.h"
+
+namespace Host {
+namespace {
+
+using Seconds = std::chrono::duration<float>;
+
+constexpr auto kFrame = std::chrono::ceil<std::chrono::nanoseconds>(Seconds(Engine::kFrameSeconds));
+// After a stall the game goes on from where it was instead of leaping.
+constexpr float kLongestFrameSeconds = 1.0f / 3;
+// How soon a paused game notices a signal.
+constexpr int kPausedWaitMilliseconds = 250;
+
+volatile std::sig_atomic_t signalled = 0;
+
+Engine::Platform DesktopPlatform(const std::filesystem::path& package, const std::filesystem::path& data) {
+    Engine::Platform platform;
+    platform.packageFolder = package;
+    platform.dataFolder = std::filesystem::absolute(data);
+    platform.language = UserLanguage();
+    platform.seed = std::random_device()();
+    platform.wallClock = [] {
+        return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    };
+    platform.openLink = OpenLink;
+    return platform;
+}
+
+}  // namespace
+
+void App::QuitOnSignals() {
+    for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { signalled = 1; });
+    // A server that hangs up must not end the game.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+App::App(const std::filesystem::path& package, const std::filesystem::path& data)
+    : lock_(data), platform_(DesktopPlatform(package, data)), window_(platform_.productName), runtime_(platform_) {
+    platform_.screenSize = window_.FitPicture();
+    platform_.graphics = &window_.GetGraphics();
+    platform_.web = &web_;
+    platform_.native = &native_;
+    if (const auto icon = Engine::Resources::Load<Engine::Sprite>("icon")) window_.SetIcon(*icon);
+    Game::Start();
+}
+
+void App::Run() {
+    lastFrame_ = nextFrame_ = Clock::now();
+    while (runtime_.Failure().empty()) {
+        if (runtime_.HasFocus()) PlayFrame();
+        if (!runtime_.HasFocus()) SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
+        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+        if (closed_ || signalled) break;
+    }
+    runtime_.Quit();
+    if (!runtime_.Failure().empty()) throw std::runtime_error(runtime_.Failure());
+}
+
+void App::Handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        closed_ = true;
+    } else if (event.type != SDL_WINDOWEVENT) {
+        if (runtime_.HasFocus()) FeedPointerEvent(event, window_);
+    } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        runtime_.SetFocus(false);
+    } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !runtime_.HasFocus()) {
+        runtime_.SetFocus(true);
+        lastFrame_ = nextFrame_ = Clock::now();
+    } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        platform_.screenSize = window_.FitPicture();
+        if (!runtime_.HasFocus()) Draw();
+    }
+}
+
+void App::PlayFrame() {
+    const Clock::time_point now = Clock::now();
+    runtime_.Step(std::clamp(Seconds(now - lastFrame_).count(), Engine::kFrameSeconds / 2, kLongestFrameSeconds));
+    lastFrame_ = now;
+    Draw();
+    nextFrame_ = std::max(nextFrame_ + kFrame, Clock::now());
+    std::this_thread::sleep_until(nextFrame_);
+}
+
+void App::Draw() {
+    Engine::Service<Engine::Renderer>().Draw();
+    window_.Present();
+}
+
+}  // namespace Host

@@ -1,0 +1,241 @@
+#include "Host/GlGraphics.h"
+
+#define GL_GLEXT_PROTOTYPES
+#include <SDL_opengl.h>
+#include <SDL_video.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace Host {
+namespace {
+
+// Art is seen at up to an eighth of its size; deeper levels would blend an atlas's neighbours together.
+constexpr int kDeepestMipLevel = 2;
+
+enum Attribute : GLuint { kPosition, kTexture, kColor };
+
+constexpr const char* kVertexShader = R"(#version 120
+uniform vec2 screen;
+attribute vec3 position;
+attribute vec4 texturing;
+attribute vec4 color;
+varying vec4 at;
+varying vec4 tint;
+void main() {
+    at = texturing;
+    tint = color;
+    gl_Position = vec4((position.xy / screen * 2.0 - 1.0) * position.z, 0.0, position.z);
+})";
+
+constexpr const char* kFragmentStart = R"(#version 120
+uniform sampler2D image;
+varying vec4 at;
+varying vec4 tint;
+void main() {)";
+
+constexpr const char* kFlatBody = "gl_FragColor = tint; }";
+
+// The bias picks the level that is never magnified: sharper than blending two, and half the work without a GPU.
+constexpr const char* kPictureBody = R"(
+    vec4 texel = texture2D(image, at.xy, -0.5);
+    float grey = dot(texel.rgb, vec3(0.299, 0.587, 0.114));
+    gl_FragColor = vec4(mix(texel.rgb, vec3(grey), at.z), texel.a) * tint;
+})";
+
+constexpr const char* kDistanceBody = R"(
+    gl_FragColor = tint * clamp((texture2D(image, at.xy).r - at.z) * at.w + 0.5, 0.0, 1.0);
+})";
+
+void* FindFunction(const char* name) {
+    void* function = SDL_GL_GetProcAddress(name);
+    if (!function) throw std::runtime_error(std::string("the graphics driver lacks ") + name);
+    return function;
+}
+
+// The next mip level of a picture. Drivers can do this, but the software ones take many times as long.
+std::vector<std::uint8_t> Halve(const std::uint8_t* pixels, int width, int height) {
+    const int halfWidth = std::max(width / 2, 1), halfHeight = std::max(height / 2, 1);
+    const std::size_t stride = static_cast<std::size_t>(width) * 4;
+    const std::size_t right = width > 1 ? 4 : 0, below = height > 1 ? stride : 0;
+    std::vector<std::uint8_t> half(static_cast<std::size_t>(halfWidth) * halfHeight * 4);
+    std::uint8_t* out = half.data();
+    for (int y = 0; y < halfHeight; ++y) {
+        const std::uint8_t* in = pixels + stride * 2 * y;
+        for (int x = 0; x < halfWidth; ++x, in += 8, out += 4) {
+            for (std::size_t c = 0; c < 4; ++c) {
+                out[c] =
+                    static_cast<std::uint8_t>((in[c] + in[c + right] + in[c + below] + in[c + below + right] + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+}  // namespace
+
+// Looked up at run time, so that the game starts, and can say what is wrong, on a machine without OpenGL.
+struct GlGraphics::Functions {
+#define GL_FUNCTION(name) decltype(&gl##name) name = reinterpret_cast<decltype(&gl##name)>(FindFunction("gl" #name))
+    GL_FUNCTION(AttachShader);
+    GL_FUNCTION(BindAttribLocation);
+    GL_FUNCTION(BindTexture);
+    GL_FUNCTION(BlendFunc);
+    GL_FUNCTION(Clear);
+    GL_FUNCTION(ClearColor);
+    GL_FUNCTION(CompileShader);
+    GL_FUNCTION(CreateProgram);
+    GL_FUNCTION(CreateShader);
+    GL_FUNCTION(DeleteShader);
+    GL_FUNCTION(DeleteTextures);
+    GL_FUNCTION(DrawArrays);
+    GL_FUNCTION(Enable);
+    GL_FUNCTION(EnableVertexAttribArray);
+    GL_FUNCTION(Finish);
+    GL_FUNCTION(GenTextures);
+    GL_FUNCTION(GetProgramiv);
+    GL_FUNCTION(GetUniformLocation);
+    GL_FUNCTION(LinkProgram);
+    GL_FUNCTION(PixelStorei);
+    GL_FUNCTION(ReadPixels);
+    GL_FUNCTION(ShaderSource);
+    GL_FUNCTION(TexImage2D);
+    GL_FUNCTION(TexParameteri);
+    GL_FUNCTION(TexSubImage2D);
+    GL_FUNCTION(Uniform2f);
+    GL_FUNCTION(UseProgram);
+    GL_FUNCTION(VertexAttribPointer);
+    GL_FUNCTION(Viewport);
+#undef GL_FUNCTION
+};
+
+GlGraphics::GlGraphics() : gl_(std::make_unique<Functions>()) {
+    flatProgram_ = BuildProgram(kFlatBody);
+    pictureProgram_ = BuildProgram(kPictureBody);
+    distanceProgram_ = BuildProgram(kDistanceBody);
+    for (GLuint attribute : {kPosition, kTexture, kColor}) gl_->EnableVertexAttribArray(attribute);
+    gl_->PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl_->PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl_->Enable(GL_BLEND);
+    gl_->BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl_->ClearColor(0.16f, 0.12f, 0.14f, 1);
+}
+
+// Programs and textures end with the context.
+GlGraphics::~GlGraphics() = default;
+
+unsigned GlGraphics::BuildProgram(const char* fragmentBody) {
+    const GLuint program = gl_->CreateProgram();
+    const auto attach = [&](GLenum kind, std::initializer_list<const char*> sources) {
+        const GLuint shader = gl_->CreateShader(kind);
+        gl_->ShaderSource(shader, static_cast<GLsizei>(sources.size()), sources.begin(), nullptr);
+        gl_->CompileShader(shader);
+        gl_->AttachShader(program, shader);
+        gl_->DeleteShader(shader);
+    };
+    attach(GL_VERTEX_SHADER, {kVertexShader});
+    attach(GL_FRAGMENT_SHADER, {kFragmentStart, fragmentBody});
+    gl_->BindAttribLocation(program, kPosition, "position");
+    gl_->BindAttribLocation(program, kTexture, "texturing");
+    gl_->BindAttribLocation(program, kColor, "color");
+    gl_->LinkProgram(program);
+    GLint linked = GL_FALSE;
+    gl_->GetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) throw std::runtime_error("the graphics driver does not offer OpenGL 2.1");
+    return program;
+}
+
+void GlGraphics::SetOrigin(int x, int y) {
+    originX_ = x;
+    originY_ = y;
+}
+
+void GlGraphics::Finish() { gl_->Finish(); }
+
+std::vector<std::uint8_t> GlGraphics::ReadFrame() {
+    const std::ptrdiff_t stride = static_cast<std::ptrdiff_t>(width_) * 3;
+    std::vector<std::uint8_t> pixels(stride * height_);
+    gl_->ReadPixels(originX_, originY_, width_, height_, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    for (int y = 0; y < height_ / 2; ++y) {
+        const auto row = pixels.begin() + stride * y;
+        std::swap_ranges(row, row + stride, pixels.end() - stride * (y + 1));
+    }
+    return pixels;
+}
+
+GlGraphics::TextureId GlGraphics::CreateTexture(Format format, int width, int height, const std::uint8_t* pixels) {
+    GLuint texture = 0;
+    gl_->GenTextures(1, &texture);
+    gl_->BindTexture(GL_TEXTURE_2D, texture);
+    gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    Stored& stored = textures_[texture] = {format, width, 0};
+    if (format == Format::Distance) {
+        gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        gl_->TexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE8, width, height, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, pixels);
+        stored.bytes = static_cast<std::size_t>(width) * height;
+        return texture;
+    }
+    gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    std::vector<std::uint8_t> smaller;
+    for (int level = 0;; ++level) {
+        gl_->TexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        stored.bytes += static_cast<std::size_t>(width) * height * 4;
+        if (level == kDeepestMipLevel || (width == 1 && height == 1)) {
+            gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
+            return texture;
+        }
+        smaller = Halve(pixels, width, height);
+        pixels = smaller.data();
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
+}
+
+void GlGraphics::UpdateRows(TextureId texture, int firstRow, int rows, const std::uint8_t* pixels) {
+    gl_->BindTexture(GL_TEXTURE_2D, texture);
+    gl_->TexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, textures_.at(texture).width, rows, GL_LUMINANCE, GL_UNSIGNED_BYTE,
+                       pixels);
+}
+
+void GlGraphics::DestroyTexture(TextureId texture) {
+    gl_->DeleteTextures(1, &texture);
+    textures_.erase(texture);
+}
+
+std::size_t GlGraphics::TextureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [id, stored] : textures_) bytes += stored.bytes;
+    return bytes;
+}
+
+void GlGraphics::BeginFrame(int width, int height) {
+    gl_->Viewport(originX_, originY_, width, height);
+    gl_->Clear(GL_COLOR_BUFFER_BIT);
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    for (GLuint program : {flatProgram_, pictureProgram_, distanceProgram_}) {
+        gl_->UseProgram(program);
+        gl_->Uniform2f(gl_->GetUniformLocation(program, "screen"), static_cast<float>(width),
+                       static_cast<float>(height));
+    }
+}
+
+void GlGraphics::DrawTriangles(TextureId texture, std::span<const Vertex> vertices) {
+    if (vertices.empty()) return;
+    if (texture == kNoTexture) {
+        gl_->UseProgram(flatProgram_);
+    } else {
+        gl_->UseProgram(textures_.at(texture).format == Format::Picture ? pictureProgram_ : distanceProgram_);
+        gl_->BindTexture(GL_TEXTURE_2D, texture);
+    }
+    const Vertex& first = vertices.front();
+    gl_->VertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.x);
+    gl_->VertexAttribPointer(kTexture, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.u);
+    gl_->VertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), first.color);
+    gl_->DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+}
+
+}  // namespace Host

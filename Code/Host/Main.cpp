@@ -1,0 +1,54 @@
+// The game's program: reads its arguments and runs the app.
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string_view>
+
+#include "Host/App.h"
+#include "Host/Desktop.h"
+
+namespace {
+
+constexpr int kFailed = 1, kBadArgument = 2;
+
+constexpr std::string_view kHelp = R"(Usage: thimble-isles [--data DIR]
+
+Thimble Isles, an idle game about very small people on floating islands.
+
+  --data DIR  keep the saves in DIR (default: $XDG_DATA_HOME/thimble-isles,
+              or else ~/.local/share/thimble-isles)
+  --help      show this text
+  --version   show the version
+)";
+
+int Complain(std::string_view problem, int status) {
+    fmt::print(stderr, "thimble-isles: {}\n", problem);
+    return status;
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    std::filesystem::path data;
+    for (int i = 1; i < count; ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument == "--help" || argument == "--version") {
+            fmt::print("{}", argument == "--help" ? kHelp : "thimble-isles " ISLES_VERSION "\n");
+            return 0;
+        }
+        if (argument != "--data") return Complain(fmt::format("unknown argument \"{}\" (see --help)", argument), kBadArgument);
+        data = ++i < count ? arguments[i] : "";
+        if (data.empty()) return Complain("--data needs a folder", kBadArgument);
+    }
+
+    try {
+        Host::App::QuitOnSignals();
+        const std::filesystem::path package = Host::FindPackage();
+        Host::App(package, data.empty() ? Host::DefaultDataFolder() : data).Run();
+        return 0;
+    } catch (const std::exception& error) {
+        return Complain(error.what(), kFailed);
+    }
+}

@@ -1,0 +1,114 @@
+#include "Host/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "Engine/Assets/Sprite.h"
+#include "Host/Desktop.h"
+
+namespace Host {
+namespace {
+
+using Engine::RoundToInt;
+using Engine::Vec2;
+
+constexpr float kPortrait = 720.0f / 1280;
+constexpr int kSmallestWidth = 225, kSmallestHeight = 400;
+// The rest of the desktop's height is left for the title bar and for panels that the desktop does not report.
+constexpr float kShareOfDesktop = 0.88f;
+
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + " (" + SDL_GetError() + ")"); }
+
+// Named outright, because SDL would fall back on a driver that shows nothing.
+std::string DesktopDrivers() {
+    if (std::string chosen = Environment("SDL_VIDEODRIVER"); !chosen.empty()) return chosen;
+    if (!Environment("WAYLAND_DISPLAY").empty()) return "wayland,x11";
+    if (Environment("DISPLAY").empty()) throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    return "x11";
+}
+
+Vec2 ToVec2(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
+}  // namespace
+
+Window::Video::Video(const std::string& drivers) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Signals belong to the program: the game turns them into a quit, a test lets them end it.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("no display");
+}
+
+Window::Video::~Video() { SDL_Quit(); }
+
+Window::Window(const std::string& title) : video_(DesktopDrivers()) {
+    SDL_Rect desktop{.h = 768};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    // A multiple of 16 makes the proportions exact.
+    const float height = std::floor(static_cast<float>(desktop.h) * kShareOfDesktop / 16) * 16;
+    Open(title, {height * kPortrait, height}, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+}
+
+Window::Window(Vec2 pixels) : video_("offscreen") { Open("", pixels, SDL_WINDOW_HIDDEN); }
+
+void Window::Open(const std::string& title, Vec2 size, unsigned flags) {
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    window_ = {SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
+                                RoundToInt(size.y), flags | SDL_WINDOW_OPENGL),
+               SDL_DestroyWindow};
+    if (!window_) Fail("cannot open a window");
+    context_ = {SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext};
+    if (!context_) Fail("cannot start OpenGL");
+    graphics_ = std::make_unique<GlGraphics>();
+}
+
+void Window::SetIcon(const Engine::Sprite& icon) {
+    std::vector<std::uint8_t> page = icon.texture->Decode();
+    // The desktop wants colours that are not premultiplied.
+    for (size_t pixel = 0; pixel < page.size(); pixel += 4) {
+        const int alpha = page[pixel + 3];
+        for (size_t i = pixel; alpha > 0 && i < pixel + 3; ++i) {
+            page[i] = static_cast<std::uint8_t>(std::min(page[i] * 255 / alpha, 255));
+        }
+    }
+    const int stride = icon.texture->width * 4;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(&page[icon.pixels.y * stride + icon.pixels.x * 4], icon.pixels.width,
+                                           icon.pixels.height, 32, stride, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window_.get(), surface);
+    SDL_FreeSurface(surface);
+}
+
+Vec2 Window::FitPicture() {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window_.get(), &width, &height);
+    pixels_ = ToVec2(std::max(width, 1), std::max(height, 1));
+    const float pictureWidth = std::min(pixels_.x, std::ceil(pixels_.y * kPortrait));
+    margin_ = std::floor((pixels_.x - pictureWidth) / 2);
+    graphics_->SetOrigin(RoundToInt(margin_), 0);
+    return {pictureWidth, pixels_.y};
+}
+
+Vec2 Window::SizeInPoints() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return ToVec2(std::max(width, 1), std::max(height, 1));
+}
+
+Vec2 Window::ToPicture(Vec2 point) const {
+    const Vec2 pixel = point * (pixels_.y / SizeInPoints().y);
+    return {pixel.x - margin_, pixels_.y - pixel.y};
+}
+
+void Window::Present() { SDL_GL_SwapWindow(window_.get()); }
+
+}  // namespace Host

@@ -1,0 +1,56 @@
+// The game's window and its drawing device. The picture stays portrait however wide the window is made.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Engine/Core/Math.h"
+#include "Host/GlGraphics.h"
+
+struct SDL_Window;
+
+namespace Engine {
+struct Sprite;
+}
+
+namespace Host {
+
+class Window {
+public:
+    // Both throw std::runtime_error when there is no display or no OpenGL.
+    // A resizable window that fits the desktop.
+    explicit Window(const std::string& title);
+    // An unseen one of exactly this size, which needs no display.
+    explicit Window(Engine::Vec2 pixels);
+
+    GlGraphics& GetGraphics() { return *graphics_; }
+    void SetIcon(const Engine::Sprite& icon);
+
+    // Places the picture in the window as it is now, and returns its size in pixels.
+    Engine::Vec2 FitPicture();
+    // The window's size in the desktop's points, which on a dense screen are larger than pixels.
+    Engine::Vec2 SizeInPoints() const;
+    // From the window's points, counted from its top left, to the picture's pixels, counted from its bottom left.
+    Engine::Vec2 ToPicture(Engine::Vec2 point) const;
+    void Present();
+
+private:
+    // The desktop's video system, started with the given drivers.
+    struct Video {
+        explicit Video(const std::string& drivers);
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
+    void Open(const std::string& title, Engine::Vec2 size, unsigned flags);
+
+    Video video_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_{nullptr, nullptr};
+    std::unique_ptr<void, void (*)(void*)> context_{nullptr, nullptr};
+    std::unique_ptr<GlGraphics> graphics_;
+    Engine::Vec2 pixels_;
+    float margin_ = 0;  // left and right of the picture
+};
+
+}  // namespace Host
