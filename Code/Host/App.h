@@ -8,7 +8,7 @@
 #include "Engine/Runtime.h"
 #include "Host/CurlWeb.h"
 #include "Host/FolderLock.h"
-#include "Host/Native/StandIn.h"
+#include "Host/Native/NativeStandIn.h"
 #include "Host/Window.h"
 
 union SDL_Event;
@@ -35,7 +35,7 @@ private:
     Engine::Platform platform_;
     Window window_;
     CurlWeb web_;
-    StandIn native_;
+    NativeStandIn native_;
     Engine::Runtime runtime_;
     Clock::time_point lastFrame_, nextFrame_;
     bool closed_ = false;

@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include "Engine/EngineTest.h"
+#include "Engine/Render/Batcher.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/DrawList.h"
+#include "Engine/Render/Painter.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Scene/Behaviours.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+
+struct RecordingGraphics : Graphics {
+    TextureId CreateTexture(Format, int, int, const std::uint8_t*) override { return 1; }
+    void UpdateRows(TextureId, int, int, const std::uint8_t*) override {}
+    void DestroyTexture(TextureId) override {}
+    size_t TextureBytes() const override { return 0; }
+    void BeginFrame(int, int) override {}
+    void DrawTriangles(TextureId texture, std::span<const Vertex> triangles) override {
+        textures.push_back(texture);
+        vertices.insert(vertices.end(), triangles.begin(), triangles.end());
+    }
+
+    std::vector<TextureId> textures;
+    std::vector<Vertex> vertices;
+};
+
+struct Block : Drawable {
+    void Draw(Painter& painter) override { painter.Fill(GetNode().LocalRect(), {}); }
+};
+struct Board : Surface {};
+struct Overlay : Surface {
+    Overlay() { screen = true; }
+};
+struct Frame : Clipper {};
+
+class RenderTest : public EngineTest {
+protected:
+    RenderTest() {
+        platform.graphics = &graphics;
+        Service<Behaviours>().Add<Block>("Block");
+        Service<Behaviours>().Add<Board>("Board");
+        Service<Behaviours>().Add<Overlay>("Overlay");
+        Service<Behaviours>().Add<Frame>("Frame");
+    }
+
+    static Camera& MakeCamera() { return Make(R"({"name": "eye", "at": [0, 1, -10], "Camera": {}})").Get<Camera>(); }
+    static std::vector<std::string> DrawOrder() {
+        std::vector<std::string> names;
+        for (const DrawItem& item : BuildDrawList()) names.push_back(item.drawable->GetNode().name);
+        return names;
+    }
+
+    RecordingGraphics graphics;
+};
+
+TEST_F(RenderTest, DrawsByOrderThenHeightThenTreeAndTheScreenLast) {
+    MakeCamera();
+    Make(R"({"name": "all", "children": [
+        {"name": "hud", "Overlay": {}, "Block": {}},
+        {"name": "sign", "Board": {}, "Block": {}, "children": [{"name": "label", "Sort": {"order": -99}, "Block": {}}]},
+        {"name": "near", "at": [0, -1], "Sort": {}, "Block": {}, "children": [{"name": "hat", "at": [0, 9], "Block": {}}]},
+        {"name": "far", "at": [0, 2], "Sort": {}, "Block": {}},
+        {"name": "hidden", "active": false, "Block": {}},
+        {"name": "ground", "at": [0, -5], "Sort": {"order": -30}, "Block": {}}]})");
+    EXPECT_THAT(DrawOrder(), ElementsAre("ground", "far", "near", "hat", "sign", "label", "hud"));
+}
+
+TEST_F(RenderTest, ARoomsCameraTakesOverWhileItExists) {
+    Camera& island = MakeCamera();
+    Make(R"({"name": "world", "children": [{"name": "tree", "Block": {}}]})");
+    Node& room = Make(R"({"name": "room", "children": [{"name": "eye", "Camera": {"sees": ".."}}, {"name": "bed", "Block": {}}]})");
+    EXPECT_EQ(Camera::Main(), &room.Child(0).Get<Camera>());
+    EXPECT_THAT(DrawOrder(), ElementsAre("bed"));
+    room.Destroy();
+    EXPECT_EQ(Camera::Main(), &island);
+    EXPECT_THAT(DrawOrder(), ElementsAre("tree"));
+}
+
+TEST_F(RenderTest, ConvertsBetweenScreenAndWorld) {
+    Camera& camera = MakeCamera();
+    EXPECT_NEAR(camera.ScreenToWorld({360, 1280, 20}).y, 1 + 11.547f, 1e-3);
+    // Behind the camera the picture is mirrored, which is what makes the scene follow a finger.
+    EXPECT_NEAR(camera.ScreenToWorld({360, 1280, -1}).y, 1 - 0.577f, 1e-3);
+
+    camera.GetNode().yaw = 3;
+    Node& sign = Make(R"({"name": "sign", "at": [2, -3, 10], "rotate": 30, "scale": 0.01})");
+    const Vec3 corner = sign.ToWorld().Point({100, 50, 0});
+    const Vec3 pixel = camera.WorldToScreen(corner);
+    EXPECT_LT(Length(camera.ScreenToWorld(pixel) - corner), 1e-3);
+    EXPECT_LT(Length(camera.ScreenToPlane(pixel.XY(), 10) - corner), 1e-3);
+    EXPECT_LT(Length(ProjectionOf(sign)->ToLocal(pixel.XY()).value() - Vec2{100, 50}), 0.1);
+}
+
+TEST_F(RenderTest, TheDayTintLeavesTheSkyAndTheNightTintMakesItDeepBlue) {
+    Camera& camera = MakeCamera();
+    EXPECT_NEAR(camera.TintedSky()[1].g, camera.sky[1].g, 1e-6);
+    camera.skyTint = {0.0627f, 0.0627f, 0.0941f, 0.5f};
+    for (const Color color : camera.TintedSky()) {
+        EXPECT_GT(color.b, 0.25f);
+        EXPECT_LT(std::max(color.r, color.g), color.b * 0.65f);
+    }
+}
+
+TEST_F(RenderTest, ClipsFadesAndDropsWhatIsOutOfSight) {
+    Make(R"({"name": "hud", "Overlay": {}, "opacity": 0.5, "children": [
+        {"name": "list", "at": [100, 100], "size": [100, 100], "Frame": {}, "children": [
+            {"name": "half", "at": [0, 50], "size": [20, 20], "opacity": 0.5, "Block": {}},
+            {"name": "below", "at": [0, -70], "size": [20, 20], "Block": {}}]},
+        {"name": "offScreen", "at": [-50, 100], "size": [20, 20], "Block": {}}]})");
+    Service<Renderer>().Draw();
+    ASSERT_EQ(graphics.vertices.size(), 6u);
+    for (const Graphics::Vertex& vertex : graphics.vertices) {
+        EXPECT_THAT(vertex.y, testing::AnyOf(140, 150));
+        EXPECT_THAT(vertex.color, testing::Each(64));
+    }
+}
+
+TEST(BatcherTest, MergesATextureAcrossOthersOnlyWhereNothingOverlaps) {
+    Batcher batcher;
+    batcher.Begin(720, 1280);
+    const auto add = [&](Graphics::TextureId texture, float x) {
+        batcher.Add(texture, std::array<Graphics::Vertex, 3>{{{x, 0}, {x + 50, 0}, {x, 50}}});
+    };
+    for (const float x : {0.0f, 100.0f, 200.0f}) {
+        add(1, x);
+        add(2, x);
+    }
+    add(1, 220);
+
+    RecordingGraphics graphics;
+    EXPECT_EQ(batcher.Flush(graphics), 3);
+    EXPECT_THAT(graphics.textures, ElementsAre(1, 2, 1));
+    EXPECT_EQ(graphics.vertices.size(), 21u);
+    EXPECT_EQ(graphics.vertices.back().x, 220);
+}
+
+}  // namespace
+}  // namespace Engine
