@@ -13,7 +13,6 @@ namespace Host {
 struct WebLimits {
     std::chrono::milliseconds time = std::chrono::seconds(10);
     size_t bytes = size_t{16} << 20;
-    bool online = true;  // false: local files only
 };
 
 class CurlWeb : public Engine::Web {

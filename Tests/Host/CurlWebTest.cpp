@@ -63,7 +63,7 @@ TEST_F(CurlWebTest, FetchesFromAServerAndFromAFile) {
 
     const std::string file = testing::TempDir() + "web-" + std::to_string(getpid());
     std::ofstream(file) << "local";
-    EXPECT_EQ(Fetch("file://" + file, "", {.online = false}).body, "local");
+    EXPECT_EQ(Fetch("file://" + file, "").body, "local");
     std::filesystem::remove(file);
     EXPECT_NE(Fetch("file://" + file, "").error, "");
 }
@@ -76,7 +76,6 @@ TEST_F(CurlWebTest, AFailureHasAReasonAndNoBody) {
     } cases[] = {
         {"HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\n\r\ngone", {}, "404"},
         {kHello, {.bytes = 4}, "too large"},
-        {kHello, {.online = false}, "\"http\""},
         {"HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n", {}, "\"file\""},
         {"", {.time = 100ms}, "timed out"},
     };

@@ -47,7 +47,7 @@ protected:
         Service<Behaviours>().Add<Frame>("Frame");
     }
 
-    static Camera& MakeCamera() { return Make(R"({"name": "eye", "at": [0, 1, -10], "Camera": {}})").Get<Camera>(); }
+    static Camera& MakeCamera() { return Make(R"({"at": [0, 1, -10], "Camera": {}})").Get<Camera>(); }
     static std::vector<std::string> DrawOrder() {
         std::vector<std::string> names;
         for (const DrawItem& item : BuildDrawList()) names.push_back(item.drawable->GetNode().name);
@@ -59,7 +59,7 @@ protected:
 
 TEST_F(RenderTest, DrawsByOrderThenHeightThenTreeAndTheScreenLast) {
     MakeCamera();
-    Make(R"({"name": "all", "children": [
+    Make(R"({"children": [
         {"name": "hud", "Overlay": {}, "Block": {}},
         {"name": "sign", "Board": {}, "Block": {}, "children": [{"name": "label", "Sort": {"order": -99}, "Block": {}}]},
         {"name": "near", "at": [0, -1], "Sort": {}, "Block": {}, "children": [{"name": "hat", "at": [0, 9], "Block": {}}]},
