@@ -52,6 +52,7 @@ App::App(const std::filesystem::path& package, const std::filesystem::path& data
     : lock_(data), platform_(DesktopPlatform(package, data)), window_(platform_.productName), runtime_(platform_) {
     platform_.screenSize = window_.FitPicture();
     platform_.graphics = &window_.GetGraphics();
+    platform_.audio = speaker_.get();
     platform_.web = &web_;
     platform_.native = &native_;
     if (const auto icon = Engine::Resources::Load<Engine::Sprite>("icon")) window_.SetIcon(*icon);

@@ -6,6 +6,7 @@
 
 #include "Engine/Platform/Platform.h"
 #include "Engine/Runtime.h"
+#include "Host/Audio/Speaker.h"
 #include "Host/CurlWeb.h"
 #include "Host/FolderLock.h"
 #include "Host/Native/NativeStandIn.h"
@@ -34,6 +35,7 @@ private:
     FolderLock lock_;
     Engine::Platform platform_;
     Window window_;
+    std::unique_ptr<Speaker> speaker_ = Speaker::Open();
     CurlWeb web_;
     NativeStandIn native_;
     Engine::Runtime runtime_;

@@ -12,7 +12,6 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Scene/Scene.h"
-#include "Framework/Tools/VnDebug.h"
 #include "Game/Data/CardsData.h"
 #include "Game/Data/DataAsset.h"
 #include "Game/Registration.h"
@@ -70,16 +69,7 @@ Driver::~Driver() { Quit(); }
 
 void Driver::Start() {
     runtime_.emplace(platform_);
-    Game::Start();
-    SwitchLogOn();
-}
-
-void Driver::SwitchLogOn() {
-    if (logSwitch_) return;
-    auto* debug = SceneRoot().FindBelow<Framework::VnDebug>();
-    if (!debug) debug = &SceneRoot().AddChild("Log").Add<Framework::VnDebug>();
-    debug->SetIsLog(true);
-    logSwitch_ = debug;
+    Game::Start({.log = true});
 }
 
 void Driver::Quit() {
@@ -90,7 +80,6 @@ void Driver::Quit() {
 void Driver::Step() {
     if (!runtime_) throw Failure("the game has quit");
     ++framesPlayed_;
-    SwitchLogOn();
     runtime_->Step();
     if (!runtime_->Failure().empty()) throw Failure("the game has stopped: " + runtime_->Failure());
 }

@@ -88,7 +88,6 @@ public:
 
 private:
     void Start();
-    void SwitchLogOn();
     void PressFor(Engine::Vec2 pixel, long frames);
     Engine::Vec2 FromTopLeft(Engine::Vec2 point) const;
     int Draw();
@@ -101,7 +100,6 @@ private:
     long framesPlayed_ = 0;
     Engine::Platform platform_;
     std::optional<Engine::Runtime> runtime_;
-    Engine::Handle<Engine::Behaviour> logSwitch_;
 };
 
 }  // namespace Playtest
