@@ -38,7 +38,8 @@ int main(int count, char** arguments) {
             fmt::print("{}", argument == "--help" ? kHelp : "thimble-isles " ISLES_VERSION "\n");
             return 0;
         }
-        if (argument != "--data") return Complain(fmt::format("unknown argument \"{}\" (see --help)", argument), kBadArgument);
+        if (argument != "--data")
+            return Complain(fmt::format("unknown argument \"{}\" (see --help)", argument), kBadArgument);
         data = ++i < count ? arguments[i] : "";
         if (data.empty()) return Complain("--data needs a folder", kBadArgument);
     }

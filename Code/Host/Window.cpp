@@ -26,7 +26,8 @@ constexpr float kShareOfDesktop = 0.88f;
 std::string DesktopDrivers() {
     if (std::string chosen = Environment("SDL_VIDEODRIVER"); !chosen.empty()) return chosen;
     if (!Environment("WAYLAND_DISPLAY").empty()) return "wayland,x11";
-    if (Environment("DISPLAY").empty()) throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    if (Environment("DISPLAY").empty())
+        throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
     return "x11";
 }
 
@@ -60,7 +61,8 @@ Window::Window(const std::string& title) : video_(DesktopDrivers()) {
 Window::Window(Vec2 pixels) : video_("offscreen") { Open("", pixels, SDL_WINDOW_HIDDEN); }
 
 void Window::Open(const std::string& title, Vec2 size, unsigned flags) {
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     window_ = {SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
                                 RoundToInt(size.y), flags | SDL_WINDOW_OPENGL),

@@ -43,7 +43,8 @@ public:
     std::string_view Rest() { return std::exchange(text_, {}); }
     size_t Words() const {
         size_t words = 0;
-        for (size_t at = 0; at < text_.size(); at = text_.find_first_not_of(kBlanks, text_.find_first_of(kBlanks, at))) ++words;
+        for (size_t at = 0; at < text_.size(); at = text_.find_first_not_of(kBlanks, text_.find_first_of(kBlanks, at)))
+            ++words;
         return words;
     }
 
@@ -106,8 +107,10 @@ constexpr Command kCommands[] = {
     {"wheel", "N [X Y]", 1, 3, Wheel},
     {"away", "S", 1, 1, [](Driver& driver, Arguments& in, Value&) { driver.Away(in.ClockShift()); }},
     {"restart", "S", 1, 1, [](Driver& driver, Arguments& in, Value&) { driver.Restart(in.ClockShift()); }},
-    {"node", "[PATH]", 0, kAny, [](Driver& driver, Arguments& in, Value& out) { Merge(out, Describe(driver.Find(in.Rest()))); }},
-    {"tree", "[PATH]", 0, kAny, [](Driver& driver, Arguments& in, Value& out) { out.Set("lines", ToArray(Tree(driver.Find(in.Rest())))); }},
+    {"node", "[PATH]", 0, kAny,
+     [](Driver& driver, Arguments& in, Value& out) { Merge(out, Describe(driver.Find(in.Rest()))); }},
+    {"tree", "[PATH]", 0, kAny,
+     [](Driver& driver, Arguments& in, Value& out) { out.Set("lines", ToArray(Tree(driver.Find(in.Rest())))); }},
     {"targets", "", 0, 0, [](Driver&, Arguments&, Value& out) { out.Set("paths", ToArray(Targets())); }},
     {"texts", "", 0, 0, [](Driver&, Arguments&, Value& out) { out.Set("lines", ToArray(FaultyTexts())); }},
     {"state", "", 0, 0, [](Driver& driver, Arguments&, Value& out) { Merge(out, driver.State()); }},

@@ -74,7 +74,8 @@ std::optional<std::string> TapObstacle(const Node& node) {
     const Control* control = meant ? meant->TryGet<Control>() : nullptr;
     if (!meant || (control && !(control->interactable && control->Enabled()))) return "not interactable";
     if (hit.tapped == meant) return std::nullopt;
-    return hit.node ? fmt::format(R"(covered by "{}")", hit.node->Path()) : "not interactable: nothing takes a tap there";
+    return hit.node ? fmt::format(R"(covered by "{}")", hit.node->Path())
+                    : "not interactable: nothing takes a tap there";
 }
 
 std::vector<std::string> Targets() {

@@ -17,7 +17,9 @@ constexpr const char* kUsage = "usage: playtest --data DIR [--seed N] [--now UNI
 Engine::Vec2 ParseSize(std::string_view text) {
     const size_t cross = text.find('x');
     if (cross == text.npos) throw Failure(kUsage);
-    const auto side = [](std::string_view digits) { return static_cast<float>(static_cast<int>(ParseNumber(digits, 16, 8192))); };
+    const auto side = [](std::string_view digits) {
+        return static_cast<float>(static_cast<int>(ParseNumber(digits, 16, 8192)));
+    };
     return {side(text.substr(0, cross)), side(text.substr(cross + 1))};
 }
 

@@ -75,21 +75,23 @@ private:
         return Middle(view, kComfortable).Contains(view.Center() - way) ? Vec2{} : way;
     }
 
-    // The point that takes the drag and leaves the most room for it.
+    // The point that takes the drag and leaves the most room for it. A button may act as soon as it is pressed, so
+    // one is gripped only when there is nothing else.
     std::optional<Vec2> FindGrip() const {
         const Vec2 way = Way();
         const Rect area = Middle(View(), 0.85f);
         std::optional<Vec2> best;
+        std::pair<bool, float> bestRank;
         for (int cell = 0; cell < kGripsAcross * kGripsAcross; ++cell) {
             const int column = cell % kGripsAcross, row = cell / kGripsAcross;
             const Vec2 share = Vec2{static_cast<float>(column), static_cast<float>(row)} / (kGripsAcross - 1);
             const Vec2 point = area.min + area.Size() * share;
-            if (best && Dot(point, way) >= Dot(*best, way)) continue;
             const Hit hit = HitTest(point);
-            // A button that acts while it is held must not be pressed in passing.
-            const Control* control = hit.tapped ? hit.tapped->TryGet<Control>() : nullptr;
-            const bool harmless = !hit.tapped || (inList_ && control);
-            if (harmless && (inList_ ? hit.dragged == &list_->GetNode() : !hit.onScreen)) best = point;
+            const std::pair rank{hit.tapped != nullptr, Dot(point, way)};
+            if ((inList_ ? hit.dragged == &list_->GetNode() : !hit.onScreen) && (!best || rank < bestRank)) {
+                best = point;
+                bestRank = rank;
+            }
         }
         return best;
     }

@@ -72,7 +72,8 @@ TEST_F(RenderTest, DrawsByOrderThenHeightThenTreeAndTheScreenLast) {
 TEST_F(RenderTest, ARoomsCameraTakesOverWhileItExists) {
     Camera& island = MakeCamera();
     Make(R"({"name": "world", "children": [{"name": "tree", "Block": {}}]})");
-    Node& room = Make(R"({"name": "room", "children": [{"name": "eye", "Camera": {"sees": ".."}}, {"name": "bed", "Block": {}}]})");
+    Node& room = Make(
+        R"({"name": "room", "children": [{"name": "eye", "Camera": {"sees": ".."}}, {"name": "bed", "Block": {}}]})");
     EXPECT_EQ(Camera::Main(), &room.Child(0).Get<Camera>());
     EXPECT_THAT(DrawOrder(), ElementsAre("bed"));
     room.Destroy();
