@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "Engine/Platform/Graphics.h"
 #include "Engine/Platform/Platform.h"
+#include "Engine/RecordingGraphics.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Runtime.h"
 #include "Engine/Scene/Scene.h"
@@ -17,20 +17,6 @@ namespace {
 constexpr int kCrowd = 50;
 constexpr int kColumns = 7;
 constexpr int kMostDrawCalls = 60;
-
-// Counts in place of a device, so that only the engine's own work is timed.
-class CountingGraphics : public Graphics {
-public:
-    TextureId CreateTexture(Format, int, int, const std::uint8_t*) override { return ++textures; }
-    void UpdateRows(TextureId, int, int, const std::uint8_t*) override {}
-    void DestroyTexture(TextureId) override {}
-    std::size_t TextureBytes() const override { return 0; }
-    void BeginFrame(int, int) override { triangles = 0; }
-    void DrawTriangles(TextureId, std::span<const Vertex> vertices) override { triangles += vertices.size() / 3; }
-
-    TextureId textures = 0;
-    size_t triangles = 0;
-};
 
 class Crowd : public benchmark::Fixture {
 public:
@@ -51,7 +37,7 @@ public:
 protected:
     static void Add(const std::string& json) { Template(Value::Parse(json).value()).Instantiate(SceneRoot()); }
 
-    CountingGraphics graphics;
+    RecordingGraphics graphics;  // in place of a device, so that only the engine is timed
     Platform platform;
     std::optional<Runtime> runtime;
 };
@@ -69,7 +55,7 @@ BENCHMARK_DEFINE_F(Crowd, Drawn)(benchmark::State& state) {
         drawCalls = std::max(drawCalls, Service<Renderer>().Draw());
     }
     state.counters["drawCalls"] = drawCalls;
-    state.counters["triangles"] = static_cast<double>(graphics.triangles);
+    state.counters["triangles"] = static_cast<double>(graphics.vertices.size()) / 3;
     if (drawCalls > kMostDrawCalls) state.SkipWithError("too many draw calls");
 }
 BENCHMARK_REGISTER_F(Crowd, Drawn)->Unit(benchmark::kMicrosecond);

@@ -17,7 +17,6 @@ class Particles : public Drawable {
 public:
     // From the beginning.
     void Play();
-    bool IsPlaying() const { return playing_; }
 
     void Load(Settings& settings) override;
     void Draw(Painter& painter) override;

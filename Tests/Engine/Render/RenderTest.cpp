@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Engine/EngineTest.h"
+#include "Engine/RecordingGraphics.h"
 #include "Engine/Render/Batcher.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/DrawList.h"
@@ -12,21 +13,6 @@ namespace Engine {
 namespace {
 
 using testing::ElementsAre;
-
-struct RecordingGraphics : Graphics {
-    TextureId CreateTexture(Format, int, int, const std::uint8_t*) override { return 1; }
-    void UpdateRows(TextureId, int, int, const std::uint8_t*) override {}
-    void DestroyTexture(TextureId) override {}
-    size_t TextureBytes() const override { return 0; }
-    void BeginFrame(int, int) override {}
-    void DrawTriangles(TextureId texture, std::span<const Vertex> triangles) override {
-        textures.push_back(texture);
-        vertices.insert(vertices.end(), triangles.begin(), triangles.end());
-    }
-
-    std::vector<TextureId> textures;
-    std::vector<Vertex> vertices;
-};
 
 struct Block : Drawable {
     void Draw(Painter& painter) override { painter.Fill(GetNode().LocalRect(), {}); }
