@@ -13,6 +13,8 @@ std::string NativeStandIn::Call(std::string_view method, const Engine::Value::Ar
     Record(method, arguments);
     if (method == kAdReady) return std::string(Game::kNativeAdIsReady);
     if (method == kCheckDependencies) return std::string(Game::kNativeAvailable);
+    // The first call of a run, from which on the hidden cards are part of the scene.
+    if (method == kStartAnalytics) NativeCards::InScene();
     if (method == kAdClick) NativeCards::InScene().ShowAd(arguments.at(0).AsString());
     if (method == kPay) NativeCards::InScene().ShowPayment(arguments.at(0).AsString());
     return std::string(Game::kNativeOk);
