@@ -172,7 +172,8 @@ TEST_F(WindowsTest, MessagesWaitForTheWindowAndReachSubWindowsFirst) {
     EXPECT_FALSE(SceneRoot().At("UIRoot/Bottom/Shop(Clone)").Active());
 
     Send(Win_Shop, Msg_Quest, "three");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("another payload")));
+    Send(Win_Shop, Msg_Reward, Handle(VnLauncher::Inst()));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("another payload"), HasSubstr("another payload")));
 }
 
 TEST_F(WindowsTest, AHandlerThatUnloadsItsWindowLeavesTheRestWaiting) {

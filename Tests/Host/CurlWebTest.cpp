@@ -1,13 +1,12 @@
 #include "Host/CurlWeb.h"
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <poll.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include "Host/LoopbackServer.h"
 
 namespace Host {
 namespace {
@@ -15,43 +14,17 @@ namespace {
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 
-// Plays the server on the test's own thread, which only works as long as a request never blocks.
 class CurlWebTest : public testing::Test {
 protected:
-    CurlWebTest() {
-        setenv("no_proxy", "127.0.0.1", 1);
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t length = sizeof address;
-        EXPECT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), length), 0);
-        listen(listener_, 1);
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
-    }
-    ~CurlWebTest() override { close(listener_); }
-
-    // An empty answer is never sent.
     Engine::WebReply Fetch(const std::string& address, const std::string& answer, WebLimits limits = {}) {
         CurlWeb web(limits);
         const auto reply = web.Get(address);
-        int client = -1;
-        while (!reply->done) {
-            web.Poll();
-            pollfd waiting{client < 0 ? listener_ : client, POLLIN};
-            if (poll(&waiting, 1, 1) <= 0) continue;
-            if (client < 0) {
-                client = accept(listener_, nullptr, nullptr);
-            } else if (char request[4096]; read(client, request, sizeof request) > 0) {
-                send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
-            }
-        }
-        if (client >= 0) close(client);
+        server.Serve(web, *reply, answer);
         return *reply;
     }
 
-    std::string url;
-
-private:
-    int listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    LoopbackServer server;
+    const std::string url = server.url + "/";
 };
 
 constexpr const char* kHello = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello";

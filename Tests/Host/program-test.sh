@@ -37,11 +37,14 @@ shows_a_frame() {
     (($(xwd -silent -root | od -An -v -tx4 -w4 | uniq | sort -u | wc -l) > 2000))
 }
 
-RunsAndQuits() {
+open_display() {
     Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset 3>display 2>xvfb.log &
     eventually "the display is up" test -s display
     export DISPLAY=:$(<display)
+}
 
+RunsAndQuits() {
+    open_display
     "$program" >game.log 2>&1 &
     local game=$!
     eventually "a frame is drawn" shows_a_frame
@@ -52,6 +55,23 @@ RunsAndQuits() {
 
     kill -TERM "$game"
     wait "$game" || fail "SIGTERM gave status $?"
+}
+
+StartsUpInOrder() {
+    open_display
+    "$program" >game.log 2>&1 &
+    local game=$!
+    eventually "the managers are up" grep -q '^DebuggerServerProcessManager$' game.log
+    kill -TERM "$game"
+    wait "$game"
+    local chain='复制artconfig成功!.*Art加载路径:.*/Android/Local.db.*AnalysicManager.*AudioManager.*GameManager'
+    chain+='.*LangManager.*ComponentValueAdaptorManager.*UIManager.*ScreenViewManager.*DebuggerServerProcessManager'
+    [[ $(<game.log) =~ $chain ]] || fail "the log is out of order"
+
+    mkdir bin && cp -r "$program" "$(dirname "$program")/package" bin
+    truncate -s 1000 bin/package/Android/Art/Config.json
+    timeout 60 "bin/$(basename "$program")" >damaged.log 2>&1
+    (($? == 1)) && [[ $(tail -n 1 damaged.log) == *Config.json\ is\ damaged ]] || fail "a damaged manifest went unreported"
 }
 
 RefusesToStart() {

@@ -40,9 +40,15 @@ public:
     }
 
     bool HasData() const { return Data.has_value(); }
+    // An object that has ended since it was sent counts as any kind of object.
     template <class T>
     bool Holds() const {
-        return Data.type() == typeid(Stored<T>);
+        const auto* stored = std::any_cast<Stored<T>>(&Data);
+        if constexpr (std::is_pointer_v<T>) {
+            return stored && (!*stored || GetData<T>());
+        } else {
+            return stored != nullptr;
+        }
     }
 
     const MainUIMsgEnum Name;
