@@ -154,10 +154,12 @@ Yaml RigSource::WithLikeness(const Yaml& animation, size_t depth) const {
     Yaml changes = animation.IsNull() ? Yaml::MakeMap(animation.where) : animation;
     Yaml result = Yaml::MakeMap(animation.where);
     if (const auto like = changes.Take("like")) {
-        const Yaml* model = document_.Require("animations").Find(like->Text());
-        if (!model) like->Fail("there is no animation " + like->Text());
-        if (depth > kLongestChain) like->Fail("this animation is like itself");
-        result = WithLikeness(*model, depth + 1);
+        for (const Yaml& name : like->IsList() ? like->List() : std::vector{*like}) {
+            const Yaml* model = document_.Require("animations").Find(name.Text());
+            if (!model) name.Fail("there is no animation " + name.Text());
+            if (depth > kLongestChain) name.Fail("this animation is like itself");
+            ReplaceTracks(result, WithLikeness(*model, depth + 1));
+        }
     }
     ReplaceTracks(result, changes);
     return result;
