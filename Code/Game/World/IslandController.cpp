@@ -1,0 +1,92 @@
+// IslandController: builds the saved world, and owns the second island's repair button.
+#include "Game/World/IslandController.h"
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/UI/Button.h"
+#include "Framework/UI/UIManager.h"
+#include "Game/Data/DataAsset.h"
+#include "Game/Data/Limits.h"
+#include "Game/World/Buildings/Buildings.h"
+#include "Game/World/Shared/WorldParts.h"
+
+namespace Game {
+
+using namespace Framework;
+
+namespace {
+
+constexpr Color kDaySky{0.5f, 0.5f, 0.5f, 0.5f};
+constexpr Color kNightSky{0.0627f, 0.0627f, 0.0941f, 0.5f};
+
+// From the repair area to its widget, and from there on.
+constexpr ChildPath kRepairWidget{0, 0};
+constexpr ChildPath kRepairButton{0, 0, 0};
+constexpr ChildPath kRepairHint{2};
+constexpr const char* kAffordableFlag = "unlock";
+
+// The third, fourth and fifth buildings wait for the airship, the insect island and the second island.
+bool IsNextBuildingOnOffer(int count, int rewardIndex) {
+    switch (count) {
+    case kBuildingsForAirship: return rewardIndex > UnlockStage::kAirship;
+    case kBuildingsForInsectIsland: return rewardIndex > UnlockStage::kInsectIsland;
+    case kBuildingsForSecondIsland: return rewardIndex > UnlockStage::kSecondIsland;
+    default: return count < kBuildingCount;
+    }
+}
+
+}  // namespace
+
+void IslandController::Start() {
+    island1 = GetNode().Child(WorldPart::kFirstIsland);
+    repair = GetNode().Child(WorldPart::kRepairArea).Child(kRepairWidget);
+    repair->Child(kRepairButton).Get<Button>().onClick.Add(this, &IslandController::UnlockClick);
+    CreditCountdowns();
+    init();
+}
+
+void IslandController::init() {
+    const DataAsset& data = DataAsset::Instance();
+    Node& world = GetNode();
+    DressForTimeOfDay();
+    if (data.Sguide == DataAsset::GuideState::begin) world.Child(WorldPart::kCanWeeds).SetActive(true);
+    if (data.RewardIndex > UnlockStage::kSecondIsland) {
+        island2 = SecondIsland();
+        island2->SetActive(true);
+    }
+    ShowBuildings();
+    if (UnlockedCount() == kBuildingsForSecondIsland && data.RewardIndex == UnlockStage::kSecondIsland) {
+        world.Child(WorldPart::kRepairArea).SetActive(true);
+    }
+}
+
+void IslandController::DressForTimeOfDay() {
+    const bool night = DataAsset::Instance().timesystem.type == DayPhase::kNight;
+    GetNode().Child(night ? WorldPart::kNight : WorldPart::kDay).SetActive(true);
+    TintByNight(GetNode().Child(WorldPart::kFirstGround));
+    SceneRoot().At("Main Camera").Get<Camera>().skyTint = night ? kNightSky : kDaySky;
+}
+
+void IslandController::ShowBuildings() {
+    const Node& buildings = GetNode().Child(WorldPart::kBuildings);
+    const int count = UnlockedCount();
+    for (int i = 0; i < count; ++i) {
+        buildings.Child(i).SetActive(true);
+        ShowDecorations(i);
+        ShowNightLights(i);
+    }
+    if (IsNextBuildingOnOffer(count, DataAsset::Instance().RewardIndex)) buildings.Child(count).SetActive(true);
+}
+
+void IslandController::SetUnlockUIAim(bool can) {
+    Node& hint = repair->Child(kRepairHint);
+    hint.SetActive(false);
+    hint.SetActive(true);
+    auto& animator = repair->Get<Animator>();
+    if (animator.GetFlag(kAffordableFlag) != can) animator.SetFlag(kAffordableFlag, can);
+}
+
+void IslandController::UnlockClick() { LoadAndSend(Win_Confirm, Msg_Confirm); }
+
+}  // namespace Game

@@ -1,0 +1,34 @@
+// The root of the world. It builds the saved islands, saves when the game is left, catches up the time away, and offers
+// the second island.
+#pragma once
+
+#include "Engine/Scene/Node.h"
+
+namespace Game {
+
+class IslandController : public Engine::Behaviour {
+public:
+    // Restarts the hint on the second island's repair button, and shows whether the coins suffice.
+    void SetUnlockUIAim(bool can);
+
+private:
+    // --- Building the world (IslandController.cpp).
+    void Start() override;
+    void init();
+    void DressForTimeOfDay();
+    void ShowBuildings();
+    void UnlockClick();
+
+    // --- Leaving and coming back (IslandControllerTime.cpp).
+    void OnFocus(bool focused) override;
+    void OnQuit() override;
+    void Leave();
+    void CatchUp();
+    void CreditCountdowns();
+
+    Engine::Handle<Engine::Node> island1, island2, repair;
+    bool away_ = true;         // an absence has yet to be caught up; every start ends one
+    int creditedSeconds_ = 0;  // how much of it the countdowns have had
+};
+
+}  // namespace Game

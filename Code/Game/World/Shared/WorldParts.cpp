@@ -1,0 +1,51 @@
+#include "Game/World/Shared/WorldParts.h"
+
+#include "Engine/Assets/Resources.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Render/Picture.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/Template.h"
+
+namespace Game {
+namespace {
+
+using namespace Engine;
+
+constexpr Color kMoonlight{0.6941f, 0.8078f, 1, 1};
+constexpr ChildPath kSecondGround{1, 1};
+constexpr ChildPath kSecondProps{2};
+
+void Tint(const Node& node) {
+    if (auto* picture = node.TryGet<Picture>()) picture->color = kMoonlight;
+}
+
+}  // namespace
+
+Node& WorldRoot() { return SceneRoot().At("World"); }
+
+Node& Spawn(const std::string& path, Node& parent) {
+    const auto source = Resources::Load<Template>(path);
+    if (!source) Panic("there is no template " + path);
+    return source->Instantiate(parent);
+}
+
+Node& SecondIsland() {
+    if (Node* existing = WorldRoot().Find("Island2(Clone)")) return *existing;
+    Node& island = Spawn("ScenePrefab/Island2", WorldRoot());
+    TintByNight(island.Child(kSecondGround));
+    TintByNight(island.Child(kSecondProps));
+    return island;
+}
+
+Node& InsectIsland() {
+    if (Node* existing = WorldRoot().Find("insect_island(Clone)")) return *existing;
+    return Spawn("ScenePrefab/insect_island", WorldRoot());
+}
+
+void TintByNight(Node& group) {
+    if (!WorldRoot().Child(WorldPart::kNight).Active()) return;
+    Tint(group);
+    for (const auto& child : group.Children()) Tint(*child);
+}
+
+}  // namespace Game
