@@ -15,7 +15,14 @@
 #include "Game/Managers/LangManager.h"
 #include "Game/Managers/Loading.h"
 #include "Game/Managers/LocalGameStart.h"
+#include "Game/UI/Screens/ScreenViews.h"
 #include "Game/UI/Screens/UIText.h"
+#include "Game/UI/Screens/windows_main.h"
+#include "Game/World/Buildings/ScenesController.h"
+#include "Game/World/Camera/CameraFeet.h"
+#include "Game/World/Camera/CameraFliter.h"
+#include "Game/World/Camera/CameraMove.h"
+#include "Game/World/IslandController.h"
 
 namespace Game {
 namespace {
@@ -31,15 +38,23 @@ void AddManagers(Program& program) {
     program.AddManager<LangManager>();
 }
 
-// In the order of their ids: program.Add(Window<windows_game>(Win_Game, "UIPrefab/MainGameUI"));
-void AddWindows([[maybe_unused]] Program& program) {}
+// In the order of their ids.
+void AddWindows(Program& program) { program.Add(Window<windows_main>(Win_Main, "UIPrefab/MainLoading")); }
 
-// In the order of their ids: program.Add(ScreenView<ScreenView_Main>(ScreenViewEnum::Main));
-void AddScreenViews([[maybe_unused]] Program& program) {}
+// In the order of their ids.
+void AddScreenViews(Program& program) {
+    program.Add(ScreenView<ScreenView_Main>(ScreenViewEnum::Main));
+    program.Add(ScreenView<ScreenView_Game>(ScreenViewEnum::Game));
+}
 
 // By the names that templates use, in alphabetical order.
 void AddBehaviours(Behaviours& behaviours) {
+    behaviours.Add<CameraFeet>("CameraFeet");
+    behaviours.Add<CameraFliter>("CameraFliter");
+    behaviours.Add<CameraMove>("CameraMove");
+    behaviours.Add<IslandController>("IslandController");
     behaviours.Add<Loading>("Loading");
+    behaviours.Add<ScenesController>("ScenesController");
     behaviours.Add<UIText>("UIText");
 }
 

@@ -9,12 +9,10 @@
 #include "Framework/Tools/IEnumeratorTool.h"
 #include "Game/Data/DataAsset.h"
 #include "Game/Managers/NativeBridge.h"
+#include "Game/World/Shared/WorldParts.h"
 
 namespace Game {
 namespace {
-
-// The children of the world root.
-enum WorldPart { kFirstIsland, kBuildings, kDecorations, kPeople, kInsects };
 
 Engine::Routine RequestReview() {
     const std::string answer = NativeBridge::Call(NativeMethod::kRequestReview);
@@ -31,11 +29,11 @@ Engine::Routine RequestReview() {
 void GameManager::Init() { mCamera = Engine::FindActive("Main Camera"); }
 
 void GameManager::SetIsland(Engine::Node& world) {
-    Island1 = world.Child(kFirstIsland);
-    Scenes = world.Child(kBuildings);
-    Detail = world.Child(kDecorations);
-    Man = world.Child(kPeople);
-    Insect = world.Child(kInsects);
+    Island1 = world.Child(WorldPart::kFirstIsland);
+    Scenes = world.Child(WorldPart::kBuildings);
+    Detail = world.Child(WorldPart::kDecorations);
+    Man = world.Child(WorldPart::kPeople);
+    Insect = world.Child(WorldPart::kInsects);
 
     const DataAsset& data = DataAsset::Instance();
     if (data.RewardIndex > UnlockStage::kSecondIsland) islandnum = 2;

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Engine/Core/Object.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Math.h"
 #include "Framework/Managers/ManagerBase.h"
 #include "Game/Data/CoinType.h"
 #include "Game/Data/Kinds.h"
@@ -15,6 +16,9 @@ class Node;
 }
 
 namespace Game {
+
+class CameraFeet;
+class ScenesController;
 
 class GameManager : public Framework::ManagerBase<GameManager> {
 public:
@@ -63,6 +67,34 @@ public:
     // Asks the phone to show its review request.
     void OpenReview();
 
+    // --- The camera, and the hints of the big unlocks (GameManagerCamera.cpp).
+    static constexpr float kCloseUpDepth = 3;
+    CameraFeet& GetCamera() const;
+    // The callback runs on arrival, unless its owner has ended.
+    void CameraMotion(Engine::Vec3 pos, float time, Engine::Owner owner = {}, Engine::Action callback = {});
+    // The usual move: to face the node from that depth, in half a second.
+    void LookAt(const Engine::Node& node, float depth, Engine::Owner owner = {}, Engine::Action callback = {});
+    // A popup takes the camera from the player while it is open, and gives it back.
+    void SetoffCameraMove();
+    void SetonCameraMove();
+    void SetCollectPos(int index);
+    void SetPartyPos();
+    void SetSecondIslandAim(bool can);
+
+    // --- Buildings (GameManagerBuildings.cpp). Only UpdateWorker tests whether the player can pay.
+    ScenesController& Building(int index) const;
+    void unLockScene(int index);
+    // Buys a star, and a worker level.
+    void UpdateScene(int index);
+    void UpdateWorker(int index);
+    // Tells the next building whether the coins suffice for it.
+    void SetSceneBt(bool isReady);
+    void SpeedUp();
+    void SpeedNormal();
+    // What the income is multiplied by on reaching `v` stars, and the label of what the star after `v` brings.
+    static float getX(int v);
+    static std::string GetMul(int v);
+
     // --- Income and progress (GameManagerProgress.cpp). Each tells the HUD.
     void SetSecCoin();
     void UpdateAchievement(AchievementKind kind);
@@ -78,6 +110,9 @@ public:
     bool isBGPlay = true;                                // no fanfare is interrupting the music
 
 private:
+    void PlayFanfare();
+    void SetProductionSpeed(float timeScale, float shownIncome);
+
     int DiamondNum = 0;
     std::string Stu;
     bool chatguid = false;

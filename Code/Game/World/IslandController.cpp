@@ -29,10 +29,10 @@ constexpr const char* kAffordableFlag = "unlock";
 // The third, fourth and fifth buildings wait for the airship, the insect island and the second island.
 bool IsNextBuildingOnOffer(int count, int rewardIndex) {
     switch (count) {
-    case kBuildingsForAirship: return rewardIndex > UnlockStage::kAirship;
-    case kBuildingsForInsectIsland: return rewardIndex > UnlockStage::kInsectIsland;
-    case kBuildingsForSecondIsland: return rewardIndex > UnlockStage::kSecondIsland;
-    default: return count < kBuildingCount;
+        case kBuildingsForAirship: return rewardIndex > UnlockStage::kAirship;
+        case kBuildingsForInsectIsland: return rewardIndex > UnlockStage::kInsectIsland;
+        case kBuildingsForSecondIsland: return rewardIndex > UnlockStage::kSecondIsland;
+        default: return count < kBuildingCount;
     }
 }
 

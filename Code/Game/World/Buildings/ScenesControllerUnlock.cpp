@@ -80,17 +80,17 @@ void ScenesController::Unveil() {
 void ScenesController::ContinueStory() {
     const int standing = id + 1;
     switch (standing) {
-    case kBuildingsForAirship: break;
-    case kBuildingsForInsectIsland:
-        Send(Win_Game, Msg_Hide);
-        After(this, kStoryPauseSeconds, [this] { RevealInsectIsland(); });
-        break;
-    case kBuildingsForSecondIsland:
-        Send(Win_Game, Msg_Hide);
-        After(this, kStoryPauseSeconds, [this] { RevealRepairArea(); });
-        break;
-    case kBuildingCount: break;
-    default: GameManager::Inst().Building(standing).SetScene();
+        case kBuildingsForAirship: break;
+        case kBuildingsForInsectIsland:
+            Send(Win_Game, Msg_Hide);
+            After(this, kStoryPauseSeconds, [this] { RevealInsectIsland(); });
+            break;
+        case kBuildingsForSecondIsland:
+            Send(Win_Game, Msg_Hide);
+            After(this, kStoryPauseSeconds, [this] { RevealRepairArea(); });
+            break;
+        case kBuildingCount: break;
+        default: GameManager::Inst().Building(standing).SetScene();
     }
 }
 
