@@ -21,6 +21,7 @@
 
 #include "Game/Data/CardsData.h"
 #include "Game/Data/DataAsset.h"
+#include "Play/ReadySaves.h"
 #include "Playtest/Driver.h"
 
 namespace Playtest {

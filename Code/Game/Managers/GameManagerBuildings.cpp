@@ -21,20 +21,8 @@ constexpr std::array kNextStarLabels{"+100%", "+30%", "+50%"};
 constexpr int kStarsPerRound = kStarFactors.size();
 constexpr float kStarPriceFactor = 10;
 constexpr float kWorkerIncomeFactor = 1.1f, kWorkerPriceFactor = 1.2f;
-constexpr int kFirstCollectSeconds = 60;
 constexpr float kSpeedUpTimeScale = 4, kSpeedUpShownIncome = 12.5f;
 constexpr int kReviewBuilding = 2;
-
-DataAsset::Scenes NewRecord(const Data::Building& row) {
-    return {.name = row.Name,
-            .wname = row.Wname,
-            .time = row.Time,
-            .collecttime = kFirstCollectSeconds,
-            .islandid = static_cast<int>(row.IslandId),
-            .coin = CoinType::FromColumn(row.Coin),
-            .h_cost = CoinType::FromColumn(row.Bcost),
-            .m_cost = CoinType::FromColumn(row.Wcost)};
-}
 
 void Report(const char* page, const char* key, int index, int before, int after, const char* currency, CoinType price) {
     AnalysicManager::Inst().Event_FireBase(page, key, std::to_string(index + 1), before, after, "",
@@ -51,7 +39,7 @@ void GameManager::unLockScene(int index) {
     const CoinType price = UnlockPrice(row);
     Building(index).SetUnlockBt();
     ShowNightLights(index);
-    data.LScenes.push_back(NewRecord(row));
+    data.LScenes.push_back(NewBuilding(row));
     Send(Win_billboard, Msg_BoardChange);
 
     data.Coin = Sub(data.Coin, price);

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "Engine/Scene/Scene.h"
-#include "Game/Data/DataAsset.h"
 #include "Game/Data/Rows.h"
 #include "Game/Managers/GameManager.h"
 #include "Game/World/Shared/WorldParts.h"
@@ -15,6 +14,18 @@ int UnlockedCount() { return static_cast<int>(DataAsset::Instance().LScenes.size
 Data::Building BuildingRow(int index) {
     if (GameManager::GeGameSpeedtring() == "fast") return Data::FindRow<Data::Fscenes>(index + 1).value();
     return Data::FindRow<Data::Scenes>(index + 1).value();
+}
+
+DataAsset::Scenes NewBuilding(const Data::Building& row) {
+    constexpr int kFirstCollectSeconds = 60;
+    return {.name = row.Name,
+            .wname = row.Wname,
+            .time = row.Time,
+            .collecttime = kFirstCollectSeconds,
+            .islandid = static_cast<int>(row.IslandId),
+            .coin = CoinType::FromColumn(row.Coin),
+            .h_cost = CoinType::FromColumn(row.Bcost),
+            .m_cost = CoinType::FromColumn(row.Wcost)};
 }
 
 CoinType UnlockPrice(const Data::Building& row) {

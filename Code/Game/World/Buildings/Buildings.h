@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Game/Data/CoinType.h"
+#include "Game/Data/DataAsset.h"
 
 namespace Game {
 
@@ -21,6 +21,7 @@ inline constexpr int kBuildingsForSecondIsland = 4;
 int UnlockedCount();
 
 Data::Building BuildingRow(int index);
+DataAsset::Scenes NewBuilding(const Data::Building& row);
 CoinType UnlockPrice(const Data::Building& row);
 
 // The paths of their sprites.

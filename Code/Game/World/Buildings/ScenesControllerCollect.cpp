@@ -8,13 +8,13 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/UI/Text.h"
 #include "Framework/UI/UIManager.h"
-#include "Game/Data/Messages.h"
 #include "Game/Managers/AnalysicManager.h"
 #include "Game/Managers/AudioManager.h"
 #include "Game/Managers/GameManager.h"
 #include "Game/World/Buildings/BuildingParts.h"
 #include "Game/World/Buildings/CollectController.h"
 #include "Game/World/Buildings/ScenesController.h"
+#include "Game/World/Shared/GetCoinMsg.h"
 
 namespace Game {
 
