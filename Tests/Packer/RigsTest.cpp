@@ -30,6 +30,7 @@ animations:
   bow: {body.rotate: {0: 0, 1: 90}, head.y: -5}
   blink: {eyes.part: {0: open, 1: shut}, hat.part: {0: hat, 2: none}}
   fade: {like: blink, eyes.part: {1: open}, head.alpha: 0.5}
+  peek: {like: [bow, blink, fade]}
 stills: [{path: "image/doll/{n}", skins: all, size: [64, 48]}]
 )");
     }
@@ -69,6 +70,8 @@ TEST_F(RigsTest, SkinsAndAnimationsChooseParts) {
     EXPECT_THAT(Widths(*rig, "skin2", "blink", 2), ElementsAre(10, 40));
     EXPECT_THAT(Widths(*rig, "skin2", "fade", 2), ElementsAre(10, 20));
     EXPECT_EQ(Pose(*rig, "skin2", "fade", 0).back().color.a, 0.5f);
+    EXPECT_THAT(Widths(*rig, "skin2", "peek", 1), ElementsAre(10, 20, 50)) << "the last likeness wins";
+    EXPECT_NEAR(Pose(*rig, "skin2", "peek", 1).at(0).place.x.y, -1, kTolerance) << "and the first still counts";
 
     const auto red = Pose(*rig, "skin1", "bow", 0), blue = Pose(*rig, "skin3", "bow", 0);
     EXPECT_NE(red.at(0).sprite, blue.at(0).sprite);
