@@ -9,6 +9,10 @@
 #include "Engine/Assets/Sprite.h"
 #include "Host/Desktop.h"
 
+// Null unless the leak checker is linked in.
+extern "C" [[gnu::weak]] void __lsan_disable();
+extern "C" [[gnu::weak]] void __lsan_enable();
+
 namespace Host {
 namespace {
 
@@ -19,6 +23,16 @@ constexpr float kPortrait = 720.0f / 1280;
 constexpr int kSmallestWidth = 225, kSmallestHeight = 400;
 // The rest of the desktop's height is left for the title bar and for panels that the desktop does not report.
 constexpr float kShareOfDesktop = 0.88f;
+
+// Graphics drivers never free some of what they allocate when they are loaded, which is no leak of ours.
+struct LeakCheckPause {
+    LeakCheckPause() {
+        if (__lsan_disable) __lsan_disable();
+    }
+    ~LeakCheckPause() {
+        if (__lsan_enable) __lsan_enable();
+    }
+};
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + " (" + SDL_GetError() + ")"); }
 
@@ -42,6 +56,7 @@ Window::Video::Video(const std::string& drivers) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Signals belong to the program: the game turns them into a quit, a test lets them end it.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const LeakCheckPause pause;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("no display");
 }
 
@@ -61,6 +76,7 @@ Window::Window(const std::string& title) : video_(DesktopDrivers()) {
 Window::Window(Vec2 pixels) : video_("offscreen") { Open("", pixels, SDL_WINDOW_HIDDEN); }
 
 void Window::Open(const std::string& title, Vec2 size, unsigned flags) {
+    const LeakCheckPause pause;
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);

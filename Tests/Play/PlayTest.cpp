@@ -51,6 +51,9 @@ void PlayTest::EditSaves(const std::function<void(Game::DataAsset&, Game::CardsD
         driver_.reset();
     }
     Engine::Platform platform = MakePlatform(options);
+    platform.log = [this](Engine::LogLevel level, std::string_view line) {
+        if (level == Engine::LogLevel::Error) errors_.emplace_back(line);
+    };
     const Engine::Runtime runtime(platform);
     edit(Game::DataAsset::Instance(), Game::CardsData::Instance());
     if (!Game::SaveGame()) throw Failure("cannot write the saves");

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +15,9 @@ public:
     Texture(int width, int height, std::function<std::string()> readPng);
 
     // Premultiplied RGBA, rows from the top. A damaged page is logged and comes out transparent.
-    std::vector<std::uint8_t> Decode() const;
+    std::vector<std::uint8_t> Decode() const { return StartDecoding().get(); }
+    // The same, worked out on a thread of its own.
+    std::future<std::vector<std::uint8_t>> StartDecoding() const;
 
     const int width;
     const int height;

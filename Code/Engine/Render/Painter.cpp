@@ -114,7 +114,7 @@ void Painter::DrawPart(const Sprite& sprite, const Rect& area, const Rect& part,
 }
 
 void Painter::DrawPolygon(const Sprite& sprite, std::span<const Corner> corners, const Paint& paint) {
-    Emit(corners, TextureArea(sprite), Style(paint), [&] { return renderer_.Upload(*sprite.texture); });
+    Emit(corners, TextureArea(sprite), Style(paint), [&] { return renderer_.Use(*sprite.texture); });
 }
 
 void Painter::Fill(const Rect& area, const Paint& paint) {

@@ -1,7 +1,8 @@
 #include "Engine/Render/Renderer.h"
 
+#include <algorithm>
 #include <array>
-#include <memory>
+#include <optional>
 
 #include "Engine/Assets/Texture.h"
 #include "Engine/Platform/Platform.h"
@@ -32,23 +33,37 @@ void SetColor(Graphics::Vertex& vertex, Color color) {
     vertex.color[3] = ToByte(alpha);
 }
 
+struct Renderer::Page {
+    int width = 0, height = 0;
+    std::future<std::vector<std::uint8_t>> decoding;
+    std::optional<DeviceTexture> onDevice;
+    long lastDrawn = 0;
+};
+
 Renderer::Renderer() : glyphs_(Service<Glyphs>()) {}
 
 int Renderer::Draw() {
     Graphics& graphics = *GetPlatform().graphics;
     const Vec2 screen = GetPlatform().screenSize;
-    const int width = RoundToInt(screen.x), height = RoundToInt(screen.y);
+    ++frame_;
+    // A frame that meets new pages is gathered twice, so that they can all be decoded side by side.
+    do {
+        Gather(screen);
+    } while (UploadDecoded(graphics));
+    glyphs_.UploadNew();
+    KeepToBudget(graphics);
+    graphics.BeginFrame(RoundToInt(screen.x), RoundToInt(screen.y));
+    return batcher_.Flush(graphics);
+}
 
-    batcher_.Begin(width, height);
+void Renderer::Gather(Vec2 screen) {
+    batcher_.Begin(RoundToInt(screen.x), RoundToInt(screen.y));
     if (const Camera* camera = Camera::Main()) DrawSky(*camera, screen);
     for (const DrawItem& item : BuildDrawList()) {
         if (item.opacity <= 0) continue;
         Painter painter(*this, item);
         item.drawable->Draw(painter);
     }
-    glyphs_.UploadNew();
-    graphics.BeginFrame(width, height);
-    return batcher_.Flush(graphics);
 }
 
 void Renderer::DrawSky(const Camera& camera, Vec2 screen) {
@@ -64,12 +79,42 @@ void Renderer::DrawSky(const Camera& camera, Vec2 screen) {
     }
 }
 
-Graphics::TextureId Renderer::Upload(const Texture& texture) {
+Graphics::TextureId Renderer::Use(const Texture& texture) {
     if (!texture.handle) {
-        texture.handle = std::make_shared<DeviceTexture>(*GetPlatform().graphics, Graphics::Format::Picture,
-                                                         texture.width, texture.height, texture.Decode().data());
+        auto page = std::make_shared<Page>(texture.width, texture.height);
+        std::erase_if(pages_, [](const std::weak_ptr<Page>& known) { return known.expired(); });
+        pages_.push_back(page);
+        texture.handle = std::move(page);
     }
-    return static_cast<const DeviceTexture*>(texture.handle.get())->Id();
+    Page& page = *static_cast<Page*>(texture.handle.get());
+    page.lastDrawn = frame_;
+    if (page.onDevice) return page.onDevice->Id();
+    if (!page.decoding.valid()) page.decoding = texture.StartDecoding();
+    return Graphics::kNoTexture;
+}
+
+bool Renderer::UploadDecoded(Graphics& graphics) {
+    bool any = false;
+    for (const auto& known : pages_) {
+        const auto page = known.lock();
+        if (!page || !page->decoding.valid()) continue;
+        page->onDevice.emplace(graphics, Graphics::Format::Picture, page->width, page->height,
+                               page->decoding.get().data());
+        any = true;
+    }
+    return any;
+}
+
+void Renderer::KeepToBudget(const Graphics& graphics) {
+    if (graphics.TextureBytes() <= kTextureBudget) return;
+    std::vector<std::shared_ptr<Page>> unseen;
+    for (const auto& known : pages_) {
+        if (auto page = known.lock(); page && page->lastDrawn < frame_) unseen.push_back(std::move(page));
+    }
+    std::ranges::sort(unseen, {}, &Page::lastDrawn);
+    for (const auto& page : unseen) {
+        if (graphics.TextureBytes() > kTextureBudget) page->onDevice.reset();
+    }
 }
 
 }  // namespace Engine

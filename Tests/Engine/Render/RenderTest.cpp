@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "Engine/Assets/Sprite.h"
 #include "Engine/EngineTest.h"
 #include "Engine/RecordingGraphics.h"
 #include "Engine/Render/Batcher.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/Painter.h"
+#include "Engine/Render/Picture.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Scene/Behaviours.h"
 
@@ -32,6 +34,8 @@ protected:
         Service<Behaviours>().Add<Overlay>("Overlay");
         Service<Behaviours>().Add<Frame>("Frame");
     }
+
+    ~RenderTest() override { runtime.reset(); }
 
     static Camera& MakeCamera() { return Make(R"({"at": [0, 1, -10], "Camera": {}})").Get<Camera>(); }
     static std::vector<std::string> DrawOrder() {
@@ -104,6 +108,25 @@ TEST_F(RenderTest, ClipsFadesAndDropsWhatIsOutOfSight) {
         EXPECT_THAT(vertex.y, testing::AnyOf(140, 150));
         EXPECT_THAT(vertex.color, testing::Each(64));
     }
+}
+
+TEST_F(RenderTest, OverBudgetThePageUnseenTheLongestLeavesTheDevice) {
+    Picture& picture = Make(R"({"at": [50, 50], "Overlay": {}, "Picture": {}})").Get<Picture>();
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    for (int i = 0; i < 3; ++i) {
+        const auto page = std::make_shared<Texture>(4, 4, [] { return std::string(); });
+        sprites.push_back(std::make_shared<Sprite>(Sprite{.texture = page, .size = {10, 10}}));
+    }
+    graphics.bytesEach = Renderer::kTextureBudget / 2;
+    std::vector<Graphics::TextureId> drawn;
+    for (const int shown : {0, 1, 0, 2, 0, 1}) {
+        picture.sprite = sprites[shown];
+        Service<Renderer>().Draw();
+        drawn.push_back(graphics.textures.at(0));
+    }
+    EXPECT_THAT(drawn, ElementsAre(1, 2, 1, 3, 1, 4));
+    EXPECT_THAT(graphics.kept, ElementsAre(1, 4));
+    TakeErrors();  // the pages hold no picture
 }
 
 TEST(BatcherTest, MergesATextureAcrossOthersOnlyWhereNothingOverlaps) {
