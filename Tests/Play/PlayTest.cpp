@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "Engine/Core/Log.h"
 #include "Game/Data/Saves.h"
 #include "Host/Desktop.h"
 #include "Playtest/Inspect.h"
