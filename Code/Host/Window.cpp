@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -87,6 +88,9 @@ void Window::Open(const std::string& title, Vec2 size, unsigned flags) {
     context_ = {SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext};
     if (!context_) Fail("cannot start OpenGL");
     graphics_ = std::make_unique<GlGraphics>();
+    // A driver finishes loading only when it first draws.
+    graphics_->BeginFrame(1, 1);
+    graphics_->DrawTriangles(GlGraphics::kNoTexture, std::array<GlGraphics::Vertex, 3>{});
 }
 
 void Window::SetIcon(const Engine::Sprite& icon) {

@@ -156,11 +156,11 @@ TEST_F(DriverTest, DrawsACrowdAmongBuildingsBehindAListInFewCalls) {
 
 TEST_F(PlayTest, EditedSavesAreWhatTheGameStartsFrom) {
     EditSaves([](Game::DataAsset& game, Game::CardsData&) { game.Diamond = 321; });
-    Start(1);
+    Start(0);
     EXPECT_EQ(GetDriver().State()["game"]["Diamond"].AsInt(), 321);
 
     EditSaves([](Game::DataAsset& game, Game::CardsData&) { game.Diamond += 1; });
-    Start(1);
+    Start(0);
     EXPECT_EQ(Game::DataAsset::Instance().Diamond, 322);
 }
 
