@@ -18,6 +18,8 @@
 #include "Game/UI/Screens/ScreenViews.h"
 #include "Game/UI/Screens/UIText.h"
 #include "Game/UI/Screens/windows_main.h"
+#include "Game/UI/Travel/Airship/ScrollPageTool.h"
+#include "Game/UI/Travel/Airship/subwindow_ship.h"
 #include "Game/World/Buildings/ScenesController.h"
 #include "Game/World/Camera/CameraFeet.h"
 #include "Game/World/Camera/CameraFliter.h"
@@ -39,7 +41,10 @@ void AddManagers(Program& program) {
 }
 
 // In the order of their ids.
-void AddWindows(Program& program) { program.Add(Window<windows_main>(Win_Main, "UIPrefab/MainLoading")); }
+void AddWindows(Program& program) {
+    program.Add(Window<windows_main>(Win_Main, "UIPrefab/MainLoading"));
+    program.Add(Window<subwindow_ship>(Win_Ship, "UIPrefab/ShipWindow"));
+}
 
 // In the order of their ids.
 void AddScreenViews(Program& program) {
@@ -55,6 +60,7 @@ void AddBehaviours(Behaviours& behaviours) {
     behaviours.Add<IslandController>("IslandController");
     behaviours.Add<Loading>("Loading");
     behaviours.Add<ScenesController>("ScenesController");
+    behaviours.Add<ScrollPageTool>("ScrollPageTool");
     behaviours.Add<UIText>("UIText");
 }
 

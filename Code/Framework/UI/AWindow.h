@@ -90,9 +90,9 @@ private:
     bool actionsRegistered_ = false;
 };
 
-// `AWindow<>` is a window without props of its own.
-template <class T = PropsBase>
-class AWindow : public Component<T, IWindow> {
+// `AWindow<>` is a window without props of its own. Windows with different props can share a `Base`.
+template <class T = PropsBase, class Base = IWindow>
+class AWindow : public Component<T, Base> {
 private:
     PropsBase& AnyProps() final { return *this->Props; }
 };

@@ -1,0 +1,23 @@
+// The person who flies with the airship: how the windows show them, and their getting on and off in the world.
+#pragma once
+
+#include <string>
+
+#include "Game/Data/DataAsset.h"
+
+namespace Engine {
+class Node;
+}
+
+namespace Game {
+
+std::string SkinOf(const DataAsset::TinyMan& man);
+// No trailing zeros: "35", "12.5".
+std::string EnergyText(float energy);
+
+Engine::Node& WorldAirship();
+// These move the person with that index in LToyman from the island to the airship, and back.
+void Embark(int man);
+void Disembark(int man);
+
+}  // namespace Game

@@ -1,0 +1,72 @@
+#include "Framework/UI/UIManager.h"
+#include "Game/Data/AppSettings.h"
+#include "Game/Managers/AnalysicManager.h"
+#include "Game/Managers/AudioManager.h"
+#include "Game/UI/Travel/Airship/Traveller.h"
+#include "Game/UI/Travel/Airship/subwindow_ship.h"
+
+namespace Game {
+
+using namespace Framework;
+
+namespace {
+
+constexpr int kTripDiamonds = 20;
+
+// Under the departure panel, and under a page's dot.
+constexpr ChildPath kGoPointer{0, 6};
+constexpr int kPageMarker = 0;
+
+bool TripIsFree() { return DataAsset::Instance().Achievement(AchievementKind::kTrip).number == 0; }
+
+bool ShortOfFare() { return !TripIsFree() && DataAsset::Instance().Diamond < kTripDiamonds; }
+
+}  // namespace
+
+void subwindow_ship::GoToIsland() {
+    Props->Set(&ShipProp::btn_text, TripIsFree() ? "UI275" : std::to_string(kTripDiamonds));
+    Props->Set(&ShipProp::num, TinyManPicker::PageCount());
+    FlashDia();
+    AirshipWindow::GoToIsland();
+}
+
+void subwindow_ship::ShowChoice() {
+    for (int page = 0; page < dot->ChildCount(); ++page)
+        dot->Child({page, kPageMarker}).SetActive(page == picker_->page);
+    Props->Set(&ShipProp::btn, picker_->Chosen() != nullptr);
+    SetProps();
+}
+
+void subwindow_ship::FlashDia() { tip->SetActive(ShortOfFare()); }
+
+void subwindow_ship::guid4click() {
+    AirshipWindow::guid4click();
+    gowindow->Child(kGoPointer).SetActive(picker_->Chosen() != nullptr);
+}
+
+void subwindow_ship::StartOff() {
+    AnalysicManager::Inst().Event_Ca(AppSettings::Instance().tokens.tripStart);
+    gowindow->Child(kGoPointer).SetActive(false);
+    if (tip->Active() || ShortOfFare()) {
+        LoadAndSend(Win_AD, Msg_AdOpen);
+        return;
+    }
+    DataAsset& data = DataAsset::Instance();
+    if (!TripIsFree()) {
+        data.Diamond -= kTripDiamonds;
+        Send(Win_Game, Msg_Diamond);
+    }
+    AudioManager::Inst().PlaySound(Sound::kTravelShip);
+
+    DataAsset::ShipData& trip = data.shipdata;
+    trip.islandid = Islandindex;
+    trip.manid = picker_->TinyManindex;
+    trip.state = TripState::kTravelling;
+    trip.step = TripStep::kChoosing;
+    trip.rewardtype = 0;
+    trip.rewardindex = 0;
+    trip.eventid = 0;
+    Depart(kTripDiamonds);
+}
+
+}  // namespace Game
