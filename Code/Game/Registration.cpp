@@ -24,7 +24,10 @@
 #include "Game/World/Camera/CameraFeet.h"
 #include "Game/World/Camera/CameraFliter.h"
 #include "Game/World/Camera/CameraMove.h"
+#include "Game/World/GridInit.h"
 #include "Game/World/IslandController.h"
+#include "Game/World/People/ManController.h"
+#include "Game/World/People/TinyManAI.h"
 
 namespace Game {
 namespace {
@@ -57,10 +60,13 @@ void AddBehaviours(Behaviours& behaviours) {
     behaviours.Add<CameraFeet>("CameraFeet");
     behaviours.Add<CameraFliter>("CameraFliter");
     behaviours.Add<CameraMove>("CameraMove");
+    behaviours.Add<GridInit>("GridInit");
     behaviours.Add<IslandController>("IslandController");
     behaviours.Add<Loading>("Loading");
+    behaviours.Add<ManController>("ManController");
     behaviours.Add<ScenesController>("ScenesController");
     behaviours.Add<ScrollPageTool>("ScrollPageTool");
+    behaviours.Add<TinyManAI>("TinyManAI");
     behaviours.Add<UIText>("UIText");
 }
 

@@ -95,6 +95,14 @@ public:
     static float getX(int v);
     static std::string GetMul(int v);
 
+    // --- People (GameManagerPeople.cpp). The caller has added the person to LToyman, and has tested the coins.
+    void CreateMan(int index, const std::string& name, float gold, float heart);
+    void CreateSpecialMan(const std::string& name, float gold, float heart);
+    static int GetTotalMan();
+    void TinyManMissonComplete(int index);
+    // Multiplies the coins of every unlocked building, and brings the income up to date.
+    void RaiseIncome(float factor);
+
     // --- Income and progress (GameManagerProgress.cpp). Each tells the HUD.
     void SetSecCoin();
     void UpdateAchievement(AchievementKind kind);

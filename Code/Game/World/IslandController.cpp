@@ -1,5 +1,8 @@
 // IslandController: builds the saved world, and owns the second island's repair button.
 #include "Game/World/IslandController.h"
+#include "Engine/Core/Random.h"
+#include "Game/Data/People.h"
+#include "Game/World/People/TinyManAI.h"
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Render/Camera.h"
@@ -36,6 +39,9 @@ bool IsNextBuildingOnOffer(int count, int rewardIndex) {
     }
 }
 
+// The draws, from 0 to 1, that put a person on the second island.
+constexpr float kSecondIslandFrom = 0.4f, kSecondIslandTo = 0.7f;
+
 }  // namespace
 
 void IslandController::Start() {
@@ -56,8 +62,22 @@ void IslandController::init() {
         island2->SetActive(true);
     }
     ShowBuildings();
+    AddPeople();
     if (UnlockedCount() == kBuildingsForSecondIsland && data.RewardIndex == UnlockStage::kSecondIsland) {
         world.Child(WorldPart::kRepairArea).SetActive(true);
+    }
+}
+
+void IslandController::AddPeople() {
+    const DataAsset& data = DataAsset::Instance();
+    for (int index = 0; index < std::ssize(data.LToyman); ++index) {
+        TinyManAI& person = TinyManAI::Create();
+        const float draw = Random().Float();
+        const bool across = island2 && draw > kSecondIslandFrom && draw <= kSecondIslandTo;
+        const int island = across ? TinyManAI::kSecondIsland : TinyManAI::kFirstIsland;
+        person.onInit(SkinOf(data.LToyman[index].id), index, TinyManAI::GridOf(island), island);
+        if (data.shipdata.state != TripState::kDocked && data.shipdata.manid == index)
+            person.GetNode().SetActive(false);
     }
 }
 

@@ -17,6 +17,7 @@ private:
     void init();
     void DressForTimeOfDay();
     void ShowBuildings();
+    void AddPeople();
     void UnlockClick();
 
     // --- Leaving and coming back (IslandControllerTime.cpp).
