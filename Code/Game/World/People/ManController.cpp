@@ -154,8 +154,7 @@ void ManController::onMissonComplete() {
 }
 
 void ManController::Guide() {
-    // The timer goes on, in case the camera is sent elsewhere before it arrives.
-    RestartCycle(kExtraSeconds);
+    mSequence.Kill();
     maxcount = 0;
     const Node& person = *GetNode().Parent()->Parent();
     GameManager::Inst().LookAt(person, GameManager::kCloseUpDepth, this, [this] { onReady(); });
