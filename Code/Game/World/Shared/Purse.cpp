@@ -1,0 +1,32 @@
+#include "Game/World/Shared/Purse.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "Framework/UI/UIManager.h"
+#include "Game/Data/DataAsset.h"
+#include "Game/Managers/GameManager.h"
+
+namespace Game {
+
+using namespace Framework;
+
+void GainCoins(CoinType amount) {
+    CoinType& coins = DataAsset::Instance().Coin;
+    coins = GameManager::Add(coins, amount);
+    Send(Win_Game, Msg_Coin, false);
+}
+
+void GainHearts(CoinType amount) {
+    CoinType& hearts = DataAsset::Instance().Heart;
+    hearts = GameManager::Add(hearts, amount);
+    Send(Win_Game, Msg_Heart);
+}
+
+void GainDiamonds(int amount) {
+    int& diamonds = DataAsset::Instance().Diamond;
+    diamonds += std::min(amount, std::numeric_limits<int>::max() - diamonds);
+    Send(Win_Game, Msg_Diamond);
+}
+
+}  // namespace Game
