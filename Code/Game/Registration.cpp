@@ -28,6 +28,8 @@
 #include "Game/World/IslandController.h"
 #include "Game/World/People/ManController.h"
 #include "Game/World/People/TinyManAI.h"
+#include "Game/World/Rewards/AwardController.h"
+#include "Game/World/Rewards/SpeedUpController.h"
 
 namespace Game {
 namespace {
@@ -57,6 +59,7 @@ void AddScreenViews(Program& program) {
 
 // By the names that templates use, in alphabetical order.
 void AddBehaviours(Behaviours& behaviours) {
+    behaviours.Add<AwardController>("AwardController");
     behaviours.Add<CameraFeet>("CameraFeet");
     behaviours.Add<CameraFliter>("CameraFliter");
     behaviours.Add<CameraMove>("CameraMove");
@@ -65,6 +68,7 @@ void AddBehaviours(Behaviours& behaviours) {
     behaviours.Add<Loading>("Loading");
     behaviours.Add<ManController>("ManController");
     behaviours.Add<ScenesController>("ScenesController");
+    behaviours.Add<SpeedUpController>("SpeedUpController");
     behaviours.Add<ScrollPageTool>("ScrollPageTool");
     behaviours.Add<TinyManAI>("TinyManAI");
     behaviours.Add<UIText>("UIText");

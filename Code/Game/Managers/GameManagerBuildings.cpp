@@ -8,6 +8,7 @@
 #include "Game/Managers/GameManager.h"
 #include "Game/World/Buildings/Buildings.h"
 #include "Game/World/Buildings/ScenesController.h"
+#include "Game/World/Rewards/Visitors.h"
 
 namespace Game {
 
@@ -48,6 +49,7 @@ void GameManager::unLockScene(int index) {
     Report("unlock_window", "解锁建筑", index, 0, 0, "coin:", price);
     CountBuilding(data.LScenes.back().islandid);
     if (UnlockedCount() == 1) UpdateQuest(QuestKind::kFirstBuilding);
+    if (UnlockedCount() == kBuildingsForGiftBringers) StartGiftBringers();
 
     for (const MainUIMsgEnum currency : {Msg_Coin, Msg_Heart, Msg_Diamond}) Send(Win_Game, currency, true);
     SetSecCoin();

@@ -7,6 +7,8 @@
 #include "Game/Managers/GameManager.h"
 #include "Game/World/People/ManController.h"
 #include "Game/World/People/TinyManAI.h"
+#include "Game/World/Rewards/SpeedUpController.h"
+#include "Game/World/Shared/WorldParts.h"
 
 namespace Game {
 
@@ -59,6 +61,8 @@ void GameManager::CreateSpecialMan(const std::string& name, float gold, float he
     LookAt(can, kBirthDepth, can, [&can, name] {
         can.Get<Animator>().SetTrigger("create");
         IEnumeratorTool::StartCoroutine(can, InitTinyMan(name));
+        const Node& balloon = WorldRoot().Child(WorldPart::kBalloon);
+        if (balloon.ActiveInHierarchy()) balloon.Get<SpeedUpController>().CreateMan();
     });
 }
 

@@ -12,6 +12,7 @@
 #include "Game/Data/DataAsset.h"
 #include "Game/Data/Limits.h"
 #include "Game/World/Buildings/Buildings.h"
+#include "Game/World/Rewards/Visitors.h"
 #include "Game/World/Shared/WorldParts.h"
 
 namespace Game {
@@ -66,6 +67,7 @@ void IslandController::init() {
     if (UnlockedCount() == kBuildingsForSecondIsland && data.RewardIndex == UnlockStage::kSecondIsland) {
         world.Child(WorldPart::kRepairArea).SetActive(true);
     }
+    StartVisitors();
 }
 
 void IslandController::AddPeople() {
@@ -79,6 +81,13 @@ void IslandController::AddPeople() {
         if (data.shipdata.state != TripState::kDocked && data.shipdata.manid == index)
             person.GetNode().SetActive(false);
     }
+}
+
+void IslandController::StartVisitors() {
+    const DataAsset& data = DataAsset::Instance();
+    if (data.RewardIndex > UnlockStage::kAirship) StartBalloon();
+    if (data.Sguide >= DataAsset::GuideState::step9) StartCreature(WorldPart::kLadybird);
+    if (UnlockedCount() >= kBuildingsForGiftBringers) StartGiftBringers();
 }
 
 void IslandController::DressForTimeOfDay() {

@@ -3,13 +3,18 @@
 #pragma once
 
 #include "Engine/Scene/Node.h"
+#include "Game/Managers/NativeBridge.h"
 
 namespace Game {
 
-class IslandController : public Engine::Behaviour {
+class IslandController : public Engine::Behaviour, public NativeReceiver {
 public:
     // Restarts the hint on the second island's repair button, and shows whether the coins suffice.
     void SetUnlockUIAim(bool can);
+
+    // --- The native side's results (IslandControllerNative.cpp).
+    void AdCallback(const std::string& placement) override;
+    void payCallBack(const std::string& product) override;
 
 private:
     // --- Building the world (IslandController.cpp).
@@ -18,6 +23,7 @@ private:
     void DressForTimeOfDay();
     void ShowBuildings();
     void AddPeople();
+    void StartVisitors();
     void UnlockClick();
 
     // --- Leaving and coming back (IslandControllerTime.cpp).

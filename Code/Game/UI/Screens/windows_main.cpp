@@ -12,6 +12,7 @@
 #include "Game/Managers/GameManager.h"
 #include "Game/World/Buildings/Buildings.h"
 #include "Game/World/Buildings/ScenesController.h"
+#include "Game/World/Rewards/Visitors.h"
 #include "Game/World/Shared/Story.h"
 #include "Game/World/Shared/WorldParts.h"
 
@@ -38,6 +39,7 @@ void windows_main::Open() {
     oj->Child(WorldPart::kFirstIsland).SetActive(true);
     game.SetIsland(*oj);
     for (int i = 0; i < UnlockedCount(); ++i) game.Building(i).InitScene();
+    if (UnlockedCount() > 0) StartCreature(WorldPart::kBee);
     Curtain().Get<Animator>().SetTrigger("enter");
     IEnumeratorTool::StartCoroutine(this, LoadGame());
 }

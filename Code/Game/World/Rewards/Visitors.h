@@ -5,9 +5,11 @@
 
 namespace Game {
 
+inline constexpr int kBuildingsForGiftBringers = 2;
+
 // Shows the creature at that place of WorldPart, and starts it from its saved state.
 void StartCreature(const Engine::ChildPath& creature);
-// The butterfly and the dragonfly, which come with the second building.
+// The butterfly and the dragonfly.
 void StartGiftBringers();
 void StartBalloon();
 
