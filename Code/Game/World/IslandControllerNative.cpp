@@ -3,7 +3,6 @@
 #include "Game/Data/AppSettings.h"
 #include "Game/Data/CardsData.h"
 #include "Game/Data/DataAsset.h"
-#include "Game/Data/InsectFacts.h"
 #include "Game/Data/Products.h"
 #include "Game/Data/Saves.h"
 #include "Game/Managers/AnalysicManager.h"
@@ -23,10 +22,8 @@ constexpr float kPackageHeartFactor = 1.2f;
 
 void GrantEgg() {
     auto& insects = DataAsset::Instance().LInsect;
-    insects.push_back(
-        {.name = "Pna103", .bone = 8, .skin = 1, .rate = Insects::kSecondsBetweenNeeds, .isremaining = true});
+    insects.push_back({.name = "Pna103", .bone = 8, .skin = 1, .rate = 120, .isremaining = true});
     Send(Win_Insect, Msg_Insect);
-    GameManager::Inst().CreateInsect(static_cast<int>(insects.size()) - 1);
 }
 
 // What a package holds besides its diamonds.
