@@ -26,8 +26,6 @@ constexpr int kExhausted = 2;
 
 int PeopleCount() { return static_cast<int>(DataAsset::Instance().LToyman.size()); }
 
-std::string BonusText(float multiplier) { return fmt::format("+{}%", std::lrint((multiplier - 1) * 100)); }
-
 }  // namespace
 
 void PickerProps::Describe(Bindings<PickerProps>& bind) {

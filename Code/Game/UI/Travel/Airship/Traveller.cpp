@@ -22,8 +22,6 @@ void SetAboard(int man, bool aboard) {
 
 std::string SkinOf(const DataAsset::TinyMan& man) { return fmt::format("skin{}", man.id); }
 
-std::string EnergyText(float energy) { return fmt::format("{:.7g}", energy); }
-
 Node& WorldAirship() { return WorldRoot().Child(WorldPart::kShip); }
 
 void Embark(int man) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Game/Data/DataAsset.h"
+#include "Game/Data/People.h"
 
 namespace Engine {
 class Node;
@@ -12,8 +13,6 @@ class Node;
 namespace Game {
 
 std::string SkinOf(const DataAsset::TinyMan& man);
-// No trailing zeros: "35", "12.5".
-std::string EnergyText(float energy);
 
 Engine::Node& WorldAirship();
 // These move the person with that index in LToyman from the island to the airship, and back.
