@@ -103,6 +103,15 @@ public:
     // Multiplies the coins of every unlocked building, and brings the income up to date.
     void RaiseIncome(float factor);
 
+    // --- Eggs and insects (GameManagerInsects.cpp), by their index in DataAsset::LInsect.
+    // Adds an egg to the save state, to the insect window's list and to the island.
+    void GrantEgg(std::string name, int species, int skin, bool isremaining = false);
+    void CreateInsect(int index);
+    // Puts the saved ones back, once the insect island is bought.
+    void RestoreInsects();
+    void InsectBorn(int index);
+    void UpgradeInsect(int index);
+
     // --- Income and progress (GameManagerProgress.cpp). Each tells the HUD.
     void SetSecCoin();
     void UpdateAchievement(AchievementKind kind);

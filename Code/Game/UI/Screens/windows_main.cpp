@@ -40,6 +40,7 @@ void windows_main::Open() {
     game.SetIsland(*oj);
     for (int i = 0; i < UnlockedCount(); ++i) game.Building(i).InitScene();
     if (UnlockedCount() > 0) StartCreature(WorldPart::kBee);
+    game.RestoreInsects();
     Curtain().Get<Animator>().SetTrigger("enter");
     IEnumeratorTool::StartCoroutine(this, LoadGame());
 }
