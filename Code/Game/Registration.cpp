@@ -25,6 +25,7 @@
 #include "Game/World/Camera/CameraFliter.h"
 #include "Game/World/Camera/CameraMove.h"
 #include "Game/World/GridInit.h"
+#include "Game/World/Insects/InsectAI.h"
 #include "Game/World/IslandController.h"
 #include "Game/World/People/ManController.h"
 #include "Game/World/People/TinyManAI.h"
@@ -64,6 +65,7 @@ void AddBehaviours(Behaviours& behaviours) {
     behaviours.Add<CameraFliter>("CameraFliter");
     behaviours.Add<CameraMove>("CameraMove");
     behaviours.Add<GridInit>("GridInit");
+    behaviours.Add<InsectAI>("InsectAI");
     behaviours.Add<IslandController>("IslandController");
     behaviours.Add<Loading>("Loading");
     behaviours.Add<ManController>("ManController");

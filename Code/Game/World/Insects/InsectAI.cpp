@@ -12,8 +12,8 @@
 #include "Framework/Resources/VnResources.h"
 #include "Framework/Tools/IEnumeratorTool.h"
 #include "Framework/UI/UIManager.h"
-#include "Game/World/Insects/InsectMsg.h"
 #include "Game/World/GridInit.h"
+#include "Game/World/Insects/InsectMsg.h"
 
 namespace Game {
 

@@ -8,8 +8,8 @@
 #include "Framework/Tools/IEnumeratorTool.h"
 #include "Game/Data/CardsData.h"
 #include "Game/Data/Limits.h"
-#include "Game/World/Insects/InsectAI.h"
 #include "Game/World/GridInit.h"
+#include "Game/World/Insects/InsectAI.h"
 
 namespace Game {
 
@@ -31,7 +31,6 @@ constexpr float kIdleFirstChance = 0.5f, kIdleAgainChance = 0.3f;
 
 constexpr float kRequestSeconds = 30;
 constexpr int kFirstTrainingTool = kToolCount + 1;
-constexpr float kCoinDropSeconds = 0.1f;
 
 bool Chance(float share) { return Random().Float() <= share; }
 int DrawRequestDelay() { return Random().Int(60, 90); }
@@ -190,8 +189,6 @@ Routine InsectAI::CoinMission() {
     }
 }
 
-void InsectAI::DropCoin() {
-//DROP
-}
+void InsectAI::DropCoin() {}
 
 }  // namespace Game
