@@ -18,13 +18,8 @@ namespace {
 
 constexpr int kPackageMan = 31;
 constexpr int kPackageShip = 4;
+constexpr int kPackageSpecies = 8, kPackageSkin = 1;
 constexpr float kPackageHeartFactor = 1.2f;
-
-void GrantEgg() {
-    auto& insects = DataAsset::Instance().LInsect;
-    insects.push_back({.name = "Pna103", .bone = 8, .skin = 1, .rate = 120, .isremaining = true});
-    Send(Win_Insect, Msg_Insect);
-}
 
 // What a package holds besides its diamonds.
 void GrantGoods(const std::string& product) {
@@ -44,7 +39,7 @@ void GrantGoods(const std::string& product) {
         data.eHeart = GameManager::Mul(data.eHeart, kPackageHeartFactor);
     } else if (product == Product::Package(Product::kSpecialEgg)) {
         cards.ispaid.at(PaidSlot::kPackage4) = true;
-        GrantEgg();
+        GameManager::Inst().GrantEgg("Pna103", kPackageSpecies, kPackageSkin, true);
         cards.goldtoken += 5;
         data.eHeart = GameManager::Mul(data.eHeart, kPackageHeartFactor);
     } else if (product == Product::Package(Product::kAirship)) {
