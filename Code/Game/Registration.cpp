@@ -15,7 +15,11 @@
 #include "Game/Managers/LangManager.h"
 #include "Game/Managers/Loading.h"
 #include "Game/Managers/LocalGameStart.h"
+#include "Game/UI/Collection/Storage/subwindow_storage.h"
+#include "Game/UI/Screens/Hud/PressdBtn.h"
+#include "Game/UI/Screens/Hud/windows_game.h"
 #include "Game/UI/Screens/ScreenViews.h"
+#include "Game/UI/Screens/Settings/subwindow_set.h"
 #include "Game/UI/Screens/UIText.h"
 #include "Game/UI/Screens/windows_main.h"
 #include "Game/UI/Travel/Airship/ScrollPageTool.h"
@@ -49,7 +53,10 @@ void AddManagers(Program& program) {
 // In the order of their ids.
 void AddWindows(Program& program) {
     program.Add(Window<windows_main>(Win_Main, "UIPrefab/MainLoading"));
+    program.Add(Window<windows_game>(Win_Game, "UIPrefab/MainGameUI"));
     program.Add(Window<subwindow_ship>(Win_Ship, "UIPrefab/ShipWindow"));
+    program.Add(Window<subwindow_set>(Win_Set, "UIPrefab/SettingWindow"));
+    program.Add(Window<subwindow_storage>(Win_Bag, "UIPrefab/BagWindow"));
 }
 
 // In the order of their ids.
@@ -69,6 +76,7 @@ void AddBehaviours(Behaviours& behaviours) {
     behaviours.Add<IslandController>("IslandController");
     behaviours.Add<Loading>("Loading");
     behaviours.Add<ManController>("ManController");
+    behaviours.Add<PressdBtn>("PressdBtn");
     behaviours.Add<ScenesController>("ScenesController");
     behaviours.Add<SpeedUpController>("SpeedUpController");
     behaviours.Add<ScrollPageTool>("ScrollPageTool");

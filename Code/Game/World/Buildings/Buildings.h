@@ -16,6 +16,10 @@ struct Building;
 inline constexpr int kBuildingsForAirship = 2;
 inline constexpr int kBuildingsForInsectIsland = 3;
 inline constexpr int kBuildingsForSecondIsland = 4;
+// And what each costs.
+inline constexpr CoinType kAirshipPrice{100, 1};
+inline constexpr CoinType kInsectIslandPrice{100, 2};
+inline constexpr CoinType kSecondIslandPrice{100, 4};
 
 // Also the index of the next building.
 int UnlockedCount();

@@ -1,0 +1,100 @@
+#include "Game/UI/Screens/Settings/subwindow_set.h"
+
+#include "Engine/Platform/Platform.h"
+#include "Engine/Runtime.h"
+#include "Engine/UI/Toggle.h"
+#include "Framework/UI/UIManager.h"
+#include "Game/Data/DataAsset.h"
+#include "Game/Managers/LangManager.h"
+#include "Game/UI/Screens/Settings/Links.h"
+
+namespace Game {
+
+using namespace Framework;
+
+namespace {
+
+// Under `bg`.
+constexpr int kMusicButton = 0;
+constexpr int kSoundButton = 1;
+constexpr int kLanguageButton = 2;
+// Under `lanwindow`.
+constexpr ChildPath kLanguageClose{0, 1};
+// Under `togglegp`, the marker follows a toggle for each language.
+constexpr int kLanguageCount = 4;
+constexpr int kMarker = kLanguageCount;
+
+DataAsset::SetData& Choices() { return DataAsset::Instance().setdata; }
+
+}  // namespace
+
+void SetProps::Describe(Bindings<SetProps>& bind) {
+    bind.Sprite("music", &SetProps::music, "BG/bg/music");
+    bind.Sprite("sound", &SetProps::sound, "BG/bg/sound");
+}
+
+void subwindow_set::Init() {
+    Popup::Init();
+    servicesBt->onClick.Add(this, &subwindow_set::Services);
+    privacyBt->onClick.Add(this, &subwindow_set::Privacy);
+    rate->onClick.Add(this, &subwindow_set::Rate);
+    contract->onClick.Add(this, &subwindow_set::Emial);
+    bg->Child(kMusicButton).Get<Button>().onClick.Add(this, &subwindow_set::MusicClick);
+    bg->Child(kSoundButton).Get<Button>().onClick.Add(this, &subwindow_set::SoundClick);
+    bg->Child(kLanguageButton).Get<Button>().onClick.Add(this, &subwindow_set::LanguageClick);
+    lanwindow->Child(kLanguageClose).Get<Button>().onClick.Add(this, &subwindow_set::LanguageClose);
+    for (int i = 0; i < kLanguageCount; ++i) {
+        togglegp->Child(i).Get<Toggle>().onValueChanged.Add(this, [this, i](bool ison) { onValueChanged(ison, i); });
+    }
+    ShowSwitches();
+    MarkLanguage(static_cast<int>(Choices().language) - 1);
+}
+
+void subwindow_set::MusicClick() {
+    Choices().musicon = !Choices().musicon;
+    AudioManager::Inst().ChangeMusicVolume(Choices().musicon ? 1 : 0);
+    ShowSwitches();
+}
+
+void subwindow_set::SoundClick() {
+    Choices().soundon = !Choices().soundon;
+    AudioManager::Inst().ChangeSoundVolume(Choices().soundon ? 1 : 0);
+    ShowSwitches();
+}
+
+void subwindow_set::ShowSwitches() {
+    Props->Set(&PropsType::music, Choices().musicon ? "image/music/music_on" : "image/music/music_off");
+    Props->Set(&PropsType::sound, Choices().soundon ? "image/music/sound_on" : "image/music/sound_off");
+    SetProps();
+}
+
+void subwindow_set::MarkLanguage(int index) {
+    togglegp->Child(kMarker).SetLocalPosition(togglegp->Child(index).LocalPosition());
+}
+
+void subwindow_set::onValueChanged(bool ison, int index) {
+    if (!ison) return;
+    MarkLanguage(index);
+    UIManager& windows = UIManager::Inst();
+    windows.UnLoadALLWindows();
+
+    Choices().language = static_cast<Language>(index + 1);
+    LangManager::Inst().loadLanguage(LangManager::PathOf(Choices().language));
+
+    // Before the new HUD opens, which may bring up the offline reward and with it hold the camera again.
+    GameManager::Inst().SetonCameraMove();
+    windows.LoadWindow(Win_Game);
+    windows.ShowWindow(Win_Game);
+    Send(Win_Game, Msg_SceneShow);
+    Send(Win_Game, Msg_PopShow);
+}
+
+void subwindow_set::Services() { OpenLink(AppSettings::Instance().links.terms); }
+
+void subwindow_set::Privacy() { OpenLink(AppSettings::Instance().links.privacy); }
+
+void subwindow_set::Rate() { OpenLink(RatingLink(AppSettings::Instance().links)); }
+
+void subwindow_set::Emial() { OpenLink(ContactLink(AppSettings::Instance().links, GetPlatform().productName)); }
+
+}  // namespace Game

@@ -1,0 +1,32 @@
+// The base of a window with a cross at "BG/close", which keeps the island's camera still while it is open.
+#pragma once
+
+#include "Engine/UI/Button.h"
+#include "Framework/UI/AWindow.h"
+#include "Game/Managers/AudioManager.h"
+#include "Game/Managers/GameManager.h"
+
+namespace Game {
+
+template <class P = Framework::PropsBase>
+class Popup : public Framework::AWindow<P> {
+public:
+    void Init() override { CloseBt->onClick.Add(this, &Popup::Closed); }
+
+    void Open() override {
+        Framework::AWindow<P>::Open();
+        GameManager::Inst().SetoffCameraMove();
+    }
+
+    // The player closes it.
+    virtual void Closed() {
+        this->Close();
+        AudioManager::Inst().PlaySound(Sound::kClose);
+        GameManager::Inst().SetonCameraMove();
+    }
+
+protected:
+    Framework::Field<Engine::Button> CloseBt{this, "BG/close"};
+};
+
+}  // namespace Game
