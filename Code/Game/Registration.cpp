@@ -12,6 +12,7 @@
 #include "Game/Managers/AudioManager.h"
 #include "Game/Managers/FBManager.h"
 #include "Game/Managers/GameManager.h"
+#include "Game/Managers/GuideManager.h"
 #include "Game/Managers/LangManager.h"
 #include "Game/Managers/Loading.h"
 #include "Game/Managers/LocalGameStart.h"
@@ -20,10 +21,16 @@
 #include "Game/UI/Screens/Hud/windows_game.h"
 #include "Game/UI/Screens/ScreenViews.h"
 #include "Game/UI/Screens/Settings/subwindow_set.h"
+#include "Game/UI/Collection/Billboard/subwindow_billboard.h"
+#include "Game/UI/Screens/ScreenViews.h"
+#include "Game/UI/Screens/Story/GuidePointer.h"
+#include "Game/UI/Screens/Story/subwindow_confirm.h"
+#include "Game/UI/Screens/Story/windows_guid.h"
 #include "Game/UI/Screens/UIText.h"
 #include "Game/UI/Screens/windows_main.h"
 #include "Game/UI/Travel/Airship/ScrollPageTool.h"
 #include "Game/UI/Travel/Airship/subwindow_ship.h"
+#include "Game/World/Airship/ShipController.h"
 #include "Game/World/Buildings/ScenesController.h"
 #include "Game/World/Camera/CameraFeet.h"
 #include "Game/World/Camera/CameraFliter.h"
@@ -31,6 +38,10 @@
 #include "Game/World/GridInit.h"
 #include "Game/World/Insects/InsectAI.h"
 #include "Game/World/IslandController.h"
+#include "Game/World/Landmarks/BagController.h"
+#include "Game/World/Landmarks/BillboardController.h"
+#include "Game/World/Landmarks/CanTest.h"
+#include "Game/World/Landmarks/PortalController.h"
 #include "Game/World/People/ManController.h"
 #include "Game/World/People/TinyManAI.h"
 #include "Game/World/Rewards/AwardController.h"
@@ -47,6 +58,7 @@ void AddManagers(Program& program) {
     program.AddManager<AudioManager>();
     program.AddManager<FBManager>();
     program.AddManager<GameManager>();
+    program.AddManager<GuideManager>();
     program.AddManager<LangManager>();
 }
 
@@ -57,6 +69,10 @@ void AddWindows(Program& program) {
     program.Add(Window<subwindow_ship>(Win_Ship, "UIPrefab/ShipWindow"));
     program.Add(Window<subwindow_set>(Win_Set, "UIPrefab/SettingWindow"));
     program.Add(Window<subwindow_storage>(Win_Bag, "UIPrefab/BagWindow"));
+    program.Add(Window<windows_guid>(Win_Guid, "UIPrefab/startchat"));
+    program.Add(Window<subwindow_ship>(Win_Ship, "UIPrefab/ShipWindow"));
+    program.Add(Window<subwindow_billboard>(Win_billboard, "UIPrefab/BillboardWindow"));
+    program.Add(Window<subwindow_confirm>(Win_Confirm, "UIPrefab/Confirmwindow"));
 }
 
 // In the order of their ids.
@@ -68,18 +84,24 @@ void AddScreenViews(Program& program) {
 // By the names that templates use, in alphabetical order.
 void AddBehaviours(Behaviours& behaviours) {
     behaviours.Add<AwardController>("AwardController");
+    behaviours.Add<BagController>("BagController");
+    behaviours.Add<BillboardController>("BillboardController");
     behaviours.Add<CameraFeet>("CameraFeet");
     behaviours.Add<CameraFliter>("CameraFliter");
     behaviours.Add<CameraMove>("CameraMove");
+    behaviours.Add<CanTest>("CanTest");
     behaviours.Add<GridInit>("GridInit");
     behaviours.Add<InsectAI>("InsectAI");
+    behaviours.Add<GuidePointer>("GuidePointer");
     behaviours.Add<IslandController>("IslandController");
     behaviours.Add<Loading>("Loading");
     behaviours.Add<ManController>("ManController");
     behaviours.Add<PressdBtn>("PressdBtn");
+    behaviours.Add<PortalController>("PortalController");
     behaviours.Add<ScenesController>("ScenesController");
     behaviours.Add<SpeedUpController>("SpeedUpController");
     behaviours.Add<ScrollPageTool>("ScrollPageTool");
+    behaviours.Add<ShipController>("ShipController");
     behaviours.Add<TinyManAI>("TinyManAI");
     behaviours.Add<UIText>("UIText");
 }

@@ -79,6 +79,7 @@ public:
     void SetonCameraMove();
     void SetCollectPos(int index);
     void SetPartyPos();
+    void SetShipAim(bool can);
     void SetSecondIslandAim(bool can);
 
     // --- Buildings (GameManagerBuildings.cpp). Only UpdateWorker tests whether the player can pay.

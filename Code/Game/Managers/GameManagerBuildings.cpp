@@ -6,6 +6,7 @@
 #include "Game/Managers/AnalysicManager.h"
 #include "Game/Managers/AudioManager.h"
 #include "Game/Managers/GameManager.h"
+#include "Game/Managers/GuideManager.h"
 #include "Game/World/Buildings/Buildings.h"
 #include "Game/World/Buildings/ScenesController.h"
 #include "Game/World/Rewards/Visitors.h"
@@ -62,6 +63,7 @@ void GameManager::unLockScene(int index) {
 }
 
 void GameManager::UpdateScene(int index) {
+    GuideManager::Inst().ChangeFSMState("step8Tostep9");
     DataAsset& data = DataAsset::Instance();
     DataAsset::Scenes& building = data.LScenes.at(index);
     data.Heart = Sub(data.Heart, building.h_cost);

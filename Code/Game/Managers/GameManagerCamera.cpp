@@ -1,5 +1,6 @@
 // GameManager: the camera's moves and lock, and the hints of the big unlocks.
 #include "Game/Managers/GameManager.h"
+#include "Game/World/Airship/ShipController.h"
 #include "Game/World/Buildings/BuildingParts.h"
 #include "Game/World/Camera/CameraFeet.h"
 #include "Game/World/IslandController.h"
@@ -31,6 +32,8 @@ void GameManager::SetCollectPos(int index) {
 }
 
 void GameManager::SetPartyPos() { LookAt(WorldRoot().Child(WorldPart::kPartyPlace), kCloseUpDepth); }
+
+void GameManager::SetShipAim(bool can) { ShipController::InScene().SetShipUIAim(can); }
 
 void GameManager::SetSecondIslandAim(bool can) { WorldRoot().Get<IslandController>().SetUnlockUIAim(can); }
 

@@ -14,6 +14,7 @@
 #include "Game/World/Buildings/Buildings.h"
 #include "Game/World/Rewards/Visitors.h"
 #include "Game/World/Shared/WorldParts.h"
+#include "Game/World/Unlocks/Stages.h"
 
 namespace Game {
 
@@ -62,6 +63,7 @@ void IslandController::init() {
         island2 = SecondIsland();
         island2->SetActive(true);
     }
+    Stages::RestoreScenery();
     ShowBuildings();
     AddPeople();
     if (UnlockedCount() == kBuildingsForSecondIsland && data.RewardIndex == UnlockStage::kSecondIsland) {

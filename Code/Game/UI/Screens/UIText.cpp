@@ -12,6 +12,11 @@ using Framework::VnResources;
 
 void UIText::Load(Engine::Settings& settings) { settings.Read("key", key); }
 
+void UIText::SetKey(std::string textKey) {
+    key = std::move(textKey);
+    SetText();
+}
+
 void UIText::SetText() {
     auto& label = GetNode().Get<Engine::Text>();
     if (!key.empty()) label.text = LangManager::Inst().GetText(key);

@@ -13,6 +13,7 @@ public:
 
     // An empty key leaves the label's text. A label without a font gets the standard one.
     void SetText();
+    void SetKey(std::string textKey);
 
 protected:
     void OnEnable() override { SetText(); }

@@ -10,6 +10,8 @@
 #include "Game/Data/AppSettings.h"
 #include "Game/Managers/AnalysicManager.h"
 #include "Game/Managers/GameManager.h"
+#include "Game/Managers/GuideManager.h"
+#include "Game/World/Airship/ShipController.h"
 #include "Game/World/Buildings/Buildings.h"
 #include "Game/World/Buildings/ScenesController.h"
 #include "Game/World/Rewards/Visitors.h"
@@ -24,7 +26,6 @@ namespace {
 
 constexpr float kCurtainSeconds = 0.5f, kShortcutSeconds = 0.1f, kFlightSeconds = 2;
 constexpr Vec3 kRestingPlace{0, 1, -10};
-constexpr int kFirstIntroLine = 15;
 
 Node& Curtain() { return SceneRoot().At("loading"); }
 
@@ -41,6 +42,7 @@ void windows_main::Open() {
     for (int i = 0; i < UnlockedCount(); ++i) game.Building(i).InitScene();
     if (UnlockedCount() > 0) StartCreature(WorldPart::kBee);
     game.RestoreInsects();
+    ShipController::InScene().Init();
     Curtain().Get<Animator>().SetTrigger("enter");
     IEnumeratorTool::StartCoroutine(this, LoadGame());
 }
@@ -49,7 +51,7 @@ Routine windows_main::LoadGame() {
     co_await Seconds(kCurtainSeconds);
     Curtain().SetActive(false);
     if (DataAsset::Instance().Sguide == DataAsset::GuideState::begin) {
-        ShowStoryLine(kFirstIntroLine);
+        ShowStoryLine(StoryLine::kIntroBegins);
     } else {
         logo->Get<ClipPlayer>().Play();
         FlyIn();
@@ -70,6 +72,8 @@ void windows_main::FlyIn() {
 
 void windows_main::StartGame() {
     AnalysicManager::Inst().Event_Ca(AppSettings::Instance().tokens.gameStart);
+    GuideManager::Inst().SetGuid(oj->Child(WorldPart::kFirstIsland));
+    GuideManager::Inst().onStart();
     ScreenViewManager::Inst().MainLayer->BeginNavTo(ScreenViewEnum::Game);
 }
 

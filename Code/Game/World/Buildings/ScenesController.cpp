@@ -15,6 +15,7 @@
 #include "Game/Managers/AnalysicManager.h"
 #include "Game/Managers/AudioManager.h"
 #include "Game/Managers/GameManager.h"
+#include "Game/Managers/GuideManager.h"
 #include "Game/World/Buildings/BuildingParts.h"
 
 namespace Game {
@@ -76,6 +77,7 @@ void ScenesController::ShowProgress(bool producing) {
 
 void ScenesController::onGoldReady() {
     AudioManager::Inst().PlaySound(Sound::kGold1);
+    GuideManager::Inst().ChangeFSMState("step1Tostep2");
     StartCycle();
 }
 

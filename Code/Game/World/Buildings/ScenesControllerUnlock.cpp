@@ -7,6 +7,7 @@
 #include "Game/Managers/AnalysicManager.h"
 #include "Game/Managers/AudioManager.h"
 #include "Game/Managers/GameManager.h"
+#include "Game/World/Airship/ShipController.h"
 #include "Game/World/Buildings/BuildingParts.h"
 #include "Game/World/Buildings/Buildings.h"
 #include "Game/World/Buildings/ScenesController.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr int kGuidedBuilding = 1;
 constexpr float kCoverSeconds = 0.5f, kStoryPauseSeconds = 2;
 constexpr float kInsectIslandDepth = 1, kRepairAreaDepth = 2;
-constexpr int kInsectIslandLine = 53, kSecondIslandLine = 57;
 
 }  // namespace
 
@@ -80,7 +80,9 @@ void ScenesController::Unveil() {
 void ScenesController::ContinueStory() {
     const int standing = id + 1;
     switch (standing) {
-        case kBuildingsForAirship: break;
+        case kBuildingsForAirship:
+            After(this, kStoryPauseSeconds, [] { ShipController::InScene().UnlockShip(); });
+            break;
         case kBuildingsForInsectIsland:
             Send(Win_Game, Msg_Hide);
             After(this, kStoryPauseSeconds, [this] { RevealInsectIsland(); });
@@ -96,7 +98,7 @@ void ScenesController::ContinueStory() {
 
 void ScenesController::RevealInsectIsland() {
     GameManager::Inst().LookAt(InsectIsland(), kInsectIslandDepth, this, [] {
-        ShowStoryLine(kInsectIslandLine);
+        ShowStoryLine(StoryLine::kInsectIslandFound);
         InsectIsland().SetActive(true);
         InsectIsland().Get<ClipPlayer>().Play();
     });
@@ -104,7 +106,7 @@ void ScenesController::RevealInsectIsland() {
 
 void ScenesController::RevealRepairArea() {
     GameManager::Inst().LookAt(WorldRoot().Child(WorldPart::kRepairArea).Child(0), kRepairAreaDepth, this, [] {
-        ShowStoryLine(kSecondIslandLine);
+        ShowStoryLine(StoryLine::kSecondIslandFound);
         WorldRoot().Child(WorldPart::kRepairArea).SetActive(true);
     });
 }

@@ -12,6 +12,7 @@
 #include "Game/Data/Limits.h"
 #include "Game/Managers/AudioManager.h"
 #include "Game/Managers/GameManager.h"
+#include "Game/Managers/GuideManager.h"
 #include "Game/Managers/LangManager.h"
 #include "Game/World/People/TinyManAI.h"
 #include "Game/World/Shared/WorldParts.h"
@@ -122,6 +123,7 @@ void ManController::CollectHeart() {
     GetNode().Child(kRewardText).Get<Text>().text = GameManager::CoinTypetToString(data.eHeart);
     Send(Win_Game, Msg_Heart);
     GetNode().Child(kReward).Get<ClipPlayer>().Play();
+    if (GetNode().Child(kHint).ActiveInHierarchy()) GuideManager::Inst().ChangeFSMState("step6Tostep7");
     Lower();
 }
 

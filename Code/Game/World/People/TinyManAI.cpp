@@ -12,6 +12,7 @@
 #include "Game/Managers/GameManager.h"
 #include "Game/World/GridInit.h"
 #include "Game/World/People/ManController.h"
+#include "Game/World/Shared/Story.h"
 #include "Game/World/Shared/WorldParts.h"
 
 namespace Game {
@@ -73,9 +74,7 @@ void TinyManAI::onBorn(const std::string& skin, int index) {
 }
 
 void TinyManAI::Greet() {
-    UIManager::Inst().LoadWindow(Win_Guid);
-    UIManager::Inst().ShowWindow(Win_Guid);
-    Send(Win_Guid, Msg_ChatBorn, DataAsset::Instance().LToyman.at(id).id);
+    ShowBirthLine(DataAsset::Instance().LToyman.at(id).id);
     After(this, kGreetingSeconds, [this] {
         SetState(walk);
         WalkTo(GridInit::kFirstStand);

@@ -3,7 +3,28 @@
 
 namespace Game {
 
-// Opens the overlay with the story's line of that number.
+// The captain's lines. The text of each is "Stu" and its number.
+namespace StoryLine {
+enum : int {
+    kIntroBegins = 15,
+    kAskForPatch = 16,
+    kFirstFlightOver = 17,
+    kSecondFlightOver = 18,
+    kAskForKnock = 19,
+    kCanAnswers = 20,
+    kIntroEnds = 21,
+    kAirshipRepaired = 22,
+    kPortalGlimpse = 50,
+    kSecondIslandRises = 51,
+    kAirshipNeedsRepair = 52,
+    kInsectIslandFound = 53,
+    kSecondIslandFound = 57,
+};
+}
+
+// Each opens the overlay; a line that comes while another is up waits for its turn.
 void ShowStoryLine(int line);
+// By the person's table id.
+void ShowBirthLine(int person);
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "Game/World/Shared/WorldParts.h"
 
+#include "Engine/Animation/Skeleton.h"
 #include "Engine/Assets/Resources.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Render/Picture.h"
@@ -17,6 +18,7 @@ constexpr ChildPath kSecondProps{2};
 
 void Tint(const Node& node) {
     if (auto* picture = node.TryGet<Picture>()) picture->color = kMoonlight;
+    if (auto* skeleton = node.TryGet<Skeleton>()) skeleton->color = kMoonlight;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ inline constexpr Engine::ChildPath kFirstGrid{0, 4};
 inline constexpr Engine::ChildPath kPartyPlace{0, 4, 0};
 inline constexpr Engine::ChildPath kRepairArea{0, 5};
 inline constexpr Engine::ChildPath kShip{0, 6};
+inline constexpr Engine::ChildPath kTelescope{0, 8};
 inline constexpr Engine::ChildPath kBuildings{1};
 inline constexpr Engine::ChildPath kDecorations{2};
 inline constexpr Engine::ChildPath kPeople{3};
