@@ -74,6 +74,8 @@ void windows_main::StartGame() {
     AnalysicManager::Inst().Event_Ca(AppSettings::Instance().tokens.gameStart);
     GuideManager::Inst().SetGuid(oj->Child(WorldPart::kFirstIsland));
     GuideManager::Inst().onStart();
+    // The camera starts out locked. This comes before the HUD opens, which may bring up a popup that locks it again.
+    GameManager::Inst().SetonCameraMove();
     ScreenViewManager::Inst().MainLayer->BeginNavTo(ScreenViewEnum::Game);
 }
 
