@@ -74,6 +74,40 @@ StartsUpInOrder() {
     (($? == 1)) && [[ $(tail -n 1 damaged.log) == *Config.json\ is\ damaged ]] || fail "a damaged manifest went unreported"
 }
 
+# Sets `row` to the mean screen row of the first island's lawn, and `depth` to how far its rows spread around that.
+measure_lawn() {
+    read -r row depth < <(xwd -silent -root | tail -c $((1366 * 768 * 4)) | od -An -v -tx1 -w4 | awk '
+        /^ 7c d9 a5/ { y = int(NR / 1366); count++; sum += y; squares += y * y }
+        END { if (count) printf "%d %d\n", sum / count, 10 * sqrt(squares / count - (sum / count) ^ 2); else print 0, 0 }')
+}
+
+lawn_rests() {
+    local before=${row:-0}
+    measure_lawn
+    ((row > 0 && (row - before) ** 2 <= 1))
+}
+
+FollowsTheMouse() {
+    open_display
+    mkdir saves && echo '{"version": 4, "Sguide": 10, "OfflineTime": {"maxtime": 120}}' >saves/Game-data.json
+    "$program" --data saves >game.log 2>&1 &
+    eventually "the HUD is up" grep -qs AttributionEvent saves/Native.log
+    eventually "the camera rests" lawn_rests
+    local window start=$row
+    window=$(xdotool search --name '^Thimble Isles$')
+
+    # The last pixel comes by itself, so that next to no glide follows.
+    xdotool mousemove --window "$window" 200 180 sleep 0.2 mousedown 1 sleep 0.2 mousemove_relative 0 79 \
+        mousemove_relative 0 1 sleep 0.2 mouseup 1
+    eventually "the camera rests" lawn_rests
+    ((row - start >= 70 && row - start <= 110)) || fail "a drag of 80 pixels moved the lawn from row $start to $row"
+
+    local far=$depth
+    xdotool click --repeat 3 --delay 500 4 sleep 1
+    eventually "the camera rests" lawn_rests
+    ((depth > far * 11 / 10)) || fail "three notches of the wheel took the lawn's depth from $far to $depth"
+}
+
 RefusesToStart() {
     [[ $("$program" --help) == *--data* && $("$program" --version) == thimble-isles\ [0-9]* ]] || fail "no help or version"
     refuses '"--fast"' "$program" --fast
