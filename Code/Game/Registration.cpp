@@ -17,6 +17,8 @@
 #include "Game/Managers/Loading.h"
 #include "Game/Managers/LocalGameStart.h"
 #include "Game/UI/Collection/Storage/subwindow_storage.h"
+#include "Game/UI/Screens/Buildings/WorkerBtn.h"
+#include "Game/UI/Screens/Buildings/subwindows_unlock.h"
 #include "Game/UI/Screens/Hud/PressdBtn.h"
 #include "Game/UI/Screens/Hud/windows_game.h"
 #include "Game/UI/Screens/ScreenViews.h"
@@ -66,11 +68,11 @@ void AddManagers(Program& program) {
 void AddWindows(Program& program) {
     program.Add(Window<windows_main>(Win_Main, "UIPrefab/MainLoading"));
     program.Add(Window<windows_game>(Win_Game, "UIPrefab/MainGameUI"));
-    program.Add(Window<subwindow_ship>(Win_Ship, "UIPrefab/ShipWindow"));
     program.Add(Window<subwindow_set>(Win_Set, "UIPrefab/SettingWindow"));
     program.Add(Window<subwindow_storage>(Win_Bag, "UIPrefab/BagWindow"));
     program.Add(Window<windows_guid>(Win_Guid, "UIPrefab/startchat"));
     program.Add(Window<subwindow_ship>(Win_Ship, "UIPrefab/ShipWindow"));
+    program.Add(Window<subwindows_unlock>(Win_Unlock, "UIPrefab/UnlockWindow"));
     program.Add(Window<subwindow_billboard>(Win_billboard, "UIPrefab/BillboardWindow"));
     program.Add(Window<subwindow_confirm>(Win_Confirm, "UIPrefab/Confirmwindow"));
 }
@@ -104,6 +106,7 @@ void AddBehaviours(Behaviours& behaviours) {
     behaviours.Add<ShipController>("ShipController");
     behaviours.Add<TinyManAI>("TinyManAI");
     behaviours.Add<UIText>("UIText");
+    behaviours.Add<WorkerBtn>("WorkerBtn");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Game/Managers/AudioManager.h"
 #include "Game/UI/Collection/Progress/subwindow_achievement.h"
 #include "Game/UI/Collection/Progress/subwindow_quest.h"
+#include "Game/UI/Screens/Buildings/subwindows_scenes.h"
 #include "Game/UI/Screens/Hud/SpeedUpTimer.h"
 
 namespace Game {
@@ -85,6 +86,7 @@ void windows_game::Init() {
 }
 
 void windows_game::AddSubWindows() {
+    AddSubWindow<subwindows_scenes>(kBuildings, "SceneWindow").Init();
     AddSubWindow<subwindow_achievement>(kAchievements, "AchiveWindow").Init();
     AddSubWindow<subwindow_quest>(kQuests, "QuestWindow").Init();
 }
