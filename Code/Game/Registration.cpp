@@ -16,6 +16,8 @@
 #include "Game/Managers/LangManager.h"
 #include "Game/Managers/Loading.h"
 #include "Game/Managers/LocalGameStart.h"
+#include "Game/UI/Collection/Billboard/subwindow_billboard.h"
+#include "Game/UI/Collection/Insects/subwindow_insect.h"
 #include "Game/UI/Collection/Storage/subwindow_storage.h"
 #include "Game/UI/Screens/Buildings/WorkerBtn.h"
 #include "Game/UI/Screens/Buildings/subwindows_unlock.h"
@@ -23,8 +25,6 @@
 #include "Game/UI/Screens/Hud/windows_game.h"
 #include "Game/UI/Screens/ScreenViews.h"
 #include "Game/UI/Screens/Settings/subwindow_set.h"
-#include "Game/UI/Collection/Billboard/subwindow_billboard.h"
-#include "Game/UI/Screens/ScreenViews.h"
 #include "Game/UI/Screens/Story/GuidePointer.h"
 #include "Game/UI/Screens/Story/subwindow_confirm.h"
 #include "Game/UI/Screens/Story/windows_guid.h"
@@ -68,6 +68,8 @@ void AddManagers(Program& program) {
 void AddWindows(Program& program) {
     program.Add(Window<windows_main>(Win_Main, "UIPrefab/MainLoading"));
     program.Add(Window<windows_game>(Win_Game, "UIPrefab/MainGameUI"));
+    program.Add(Window<subwindow_insect>(Win_Insect, "UIPrefab/InsectWindow"));
+    program.Add(Window<subwindow_ship>(Win_Ship, "UIPrefab/ShipWindow"));
     program.Add(Window<subwindow_set>(Win_Set, "UIPrefab/SettingWindow"));
     program.Add(Window<subwindow_storage>(Win_Bag, "UIPrefab/BagWindow"));
     program.Add(Window<windows_guid>(Win_Guid, "UIPrefab/startchat"));

@@ -6,6 +6,7 @@
 #include "Framework/UI/UIManager.h"
 #include "Game/Data/DataAsset.h"
 #include "Game/Managers/AudioManager.h"
+#include "Game/UI/Collection/Insects/subwindow_special.h"
 #include "Game/UI/Collection/Progress/subwindow_achievement.h"
 #include "Game/UI/Collection/Progress/subwindow_quest.h"
 #include "Game/UI/Screens/Buildings/subwindows_scenes.h"
@@ -89,6 +90,7 @@ void windows_game::AddSubWindows() {
     AddSubWindow<subwindows_scenes>(kBuildings, "SceneWindow").Init();
     AddSubWindow<subwindow_achievement>(kAchievements, "AchiveWindow").Init();
     AddSubWindow<subwindow_quest>(kQuests, "QuestWindow").Init();
+    AddSubWindow<subwindow_special>(kSpecialInsect, "SpecialWindow").Init();
 }
 
 void windows_game::WireButtons() {
