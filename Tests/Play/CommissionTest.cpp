@@ -104,7 +104,7 @@ TEST_F(CommissionTest, TheFirstCollectibleLeadsThroughTheFirstCommission) {
         game.LScenes[0].collecttime = 0;
     });
     Start();
-    TapWhenReady("COLLECT", 300);
+    TapWhenReady("World/Scenes/#0/collect/item1", 300);
     TapWhenReady(kRequest, 5);
     EXPECT_FALSE(Active(kPerson + "/hint"));
     Wait(0.5);
