@@ -11,6 +11,7 @@
 #include "Game/UI/Collection/Progress/subwindow_quest.h"
 #include "Game/UI/Screens/Buildings/subwindows_scenes.h"
 #include "Game/UI/Screens/Hud/SpeedUpTimer.h"
+#include "Game/UI/Screens/People/subwindows_population.h"
 
 namespace Game {
 
@@ -88,6 +89,7 @@ void windows_game::Init() {
 
 void windows_game::AddSubWindows() {
     AddSubWindow<subwindows_scenes>(kBuildings, "SceneWindow").Init();
+    AddSubWindow<subwindows_population>(kPeople, "HumanWindow");  // it sets itself up
     AddSubWindow<subwindow_achievement>(kAchievements, "AchiveWindow").Init();
     AddSubWindow<subwindow_quest>(kQuests, "QuestWindow").Init();
     AddSubWindow<subwindow_special>(kSpecialInsect, "SpecialWindow").Init();
