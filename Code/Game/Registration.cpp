@@ -32,6 +32,7 @@
 #include "Game/UI/Screens/windows_main.h"
 #include "Game/UI/Travel/Airship/ScrollPageTool.h"
 #include "Game/UI/Travel/Airship/subwindow_ship.h"
+#include "Game/UI/Travel/Commission/subwindow_tinyman.h"
 #include "Game/World/Airship/ShipController.h"
 #include "Game/World/Buildings/ScenesController.h"
 #include "Game/World/Camera/CameraFeet.h"
@@ -77,6 +78,7 @@ void AddWindows(Program& program) {
     program.Add(Window<subwindows_unlock>(Win_Unlock, "UIPrefab/UnlockWindow"));
     program.Add(Window<subwindow_billboard>(Win_billboard, "UIPrefab/BillboardWindow"));
     program.Add(Window<subwindow_confirm>(Win_Confirm, "UIPrefab/Confirmwindow"));
+    program.Add(Window<subwindow_tinyman>(Win_TinyMan, "UIPrefab/TinyManWindow"));
 }
 
 // In the order of their ids.

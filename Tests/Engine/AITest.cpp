@@ -17,11 +17,12 @@ TEST_F(AITest, BranchesFollowTheBlackboard) {
         return Bt::Sequence({Bt::Do([&trail, start] { trail += start; }), Bt::Wait(1, 0),
                              Bt::Do([&trail, end] { trail += end; }), Bt::Hold()});
     };
-    BehaviourTree tree(SceneRoot(), board,
-                       Bt::Every(
-                           2, [&] { ++services; },
-                           Bt::Selector({Bt::While("state", 0, branch('a', 'A')), Bt::If("state", 1, branch('b', 'B')),
-                                         Bt::While("state", 2, branch('c', 'C'))})));
+    BehaviourTree tree(
+        SceneRoot(), board,
+        Bt::Every(
+            2, [&] { ++services; },
+            Bt::Selector({Bt::While("state", 0, branch('a', 'A')), Bt::While("state", 1, branch('b', 'B')),
+                          Bt::While("state", 2, branch('c', 'C'))})));
     const auto after = [&](std::initializer_list<int> states, float seconds) {
         for (const int state : states) board.Set("state", state);
         Wait(seconds);
@@ -33,8 +34,8 @@ TEST_F(AITest, BranchesFollowTheBlackboard) {
     EXPECT_EQ(services, 3);
     EXPECT_EQ(after({2, 0}, 0.5f), "a") << "away and back starts the branch anew";
     EXPECT_EQ(after({1}, 0.5f), "b");
-    EXPECT_EQ(after({2}, 2), "B") << "a branch that looks only at its start ignores later ones";
-    EXPECT_EQ(after({0}, 2), "aA") << "but yields to an earlier one";
+    EXPECT_EQ(after({2}, 2), "cC") << "a branch yields to a later one";
+    EXPECT_EQ(after({0}, 2), "aA") << "and to an earlier one";
     EXPECT_EQ(after({7}, 1), "");
     EXPECT_EQ(after({2}, 2), "cC");
 }

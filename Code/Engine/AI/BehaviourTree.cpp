@@ -93,13 +93,12 @@ private:
 
 class Guard : public Step {
 public:
-    Guard(std::string key, int value, Check check, Task child)
-        : key_(std::move(key)), value_(value), check_(check), child_(std::move(child)) {}
+    Guard(std::string key, int value, Task child) : key_(std::move(key)), value_(value), child_(std::move(child)) {}
 
     Status Run(Tick& tick) override {
         // A value that went away and came back between two ticks starts the child anew.
         const long changes = tick.blackboard.Changes(key_);
-        if (std::exchange(seenChanges_, changes) != changes && check_ == Check::Always) Reset();
+        if (std::exchange(seenChanges_, changes) != changes) Reset();
         if (!entered_ && !Holds(tick.blackboard)) return Status::Failed;
         const Status status = child_->Run(tick);
         entered_ = status == Status::Running;
@@ -110,16 +109,13 @@ public:
         if (std::exchange(entered_, false)) child_->Reset();
     }
 
-    bool WantsToTakeOver(const Blackboard& blackboard) const override {
-        return check_ == Check::Always && Holds(blackboard);
-    }
+    bool WantsToTakeOver(const Blackboard& blackboard) const override { return Holds(blackboard); }
 
 private:
     bool Holds(const Blackboard& blackboard) const { return blackboard.Get<int>(key_) == value_; }
 
     std::string key_;
     int value_;
-    Check check_;
     Task child_;
     long seenChanges_ = 0;
     bool entered_ = false;
@@ -181,8 +177,8 @@ Task Wait(float seconds, std::optional<float> variance) {
     return std::make_shared<Pause>(seconds, variance.value_or(seconds * kDefaultVariance));
 }
 
-Task Condition(std::string key, int value, Check check, Task child) {
-    return std::make_shared<Guard>(std::move(key), value, check, std::move(child));
+Task While(std::string key, int value, Task child) {
+    return std::make_shared<Guard>(std::move(key), value, std::move(child));
 }
 
 }  // namespace Bt

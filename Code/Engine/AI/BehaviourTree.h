@@ -17,8 +17,7 @@ namespace Bt {
 class Step;
 using Task = std::shared_ptr<Step>;
 
-// Runs the first child that does not fail. An earlier watching condition that comes to hold takes over from a later
-// child.
+// Runs the first child that does not fail. An earlier condition that comes to hold takes over from a later child.
 Task Selector(std::vector<Task> children);
 // Runs the children in turn, until one fails.
 Task Sequence(std::vector<Task> children);
@@ -30,17 +29,11 @@ Task Wait(float seconds, std::optional<float> variance = std::nullopt);
 // Never ends by itself.
 Task Hold();
 
-enum class Check { AtStart, Always };
-Task Condition(std::string key, int value, Check check, Task child);
 // Runs its child while the key holds the value, and fails as soon as it does not.
-template <class T>
-Task While(std::string key, T value, Task child) {
-    return Condition(std::move(key), static_cast<int>(value), Check::Always, std::move(child));
-}
-// Looks at the key only when it starts.
-template <class T>
-Task If(std::string key, T value, Task child) {
-    return Condition(std::move(key), static_cast<int>(value), Check::AtStart, std::move(child));
+Task While(std::string key, int value, Task child);
+template <class Enum>
+Task While(std::string key, Enum value, Task child) {
+    return While(std::move(key), static_cast<int>(value), std::move(child));
 }
 
 }  // namespace Bt

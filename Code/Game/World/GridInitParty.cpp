@@ -12,6 +12,7 @@
 #include "Game/Managers/AudioManager.h"
 #include "Game/Managers/GameManager.h"
 #include "Game/World/GridInit.h"
+#include "Game/World/Shared/Purse.h"
 #include "Game/World/Shared/WorldParts.h"
 
 namespace Game {
@@ -81,16 +82,13 @@ void GridInit::HeartClick() {
 }
 
 void GridInit::GiveHeart(int spread) {
-    DataAsset& data = DataAsset::Instance();
-    const CoinType amount = GameManager::Mul(data.eHeart, Random().Float(kLeastShare, kMostShare));
+    const CoinType amount = GameManager::Mul(DataAsset::Instance().eHeart, Random().Float(kLeastShare, kMostShare));
+    GainHearts(amount);
 
     Node& heart = Spawn("ManPrefab/heart", GetNode().Child(kHearts));
     heart.Child(kHeartAmount).Get<Text>().text = GameManager::CoinTypetToString(amount);
     heart.SetLocalPosition({static_cast<float>(Random().Int(-spread, spread)), 0, 0});
     After(heart, kHeartSeconds, [&heart] { heart.Destroy(); });
-
-    data.Heart = GameManager::Add(data.Heart, amount);
-    Send(Win_Game, Msg_Heart);
 }
 
 }  // namespace Game

@@ -15,6 +15,7 @@
 #include "Game/Managers/GuideManager.h"
 #include "Game/Managers/LangManager.h"
 #include "Game/World/People/TinyManAI.h"
+#include "Game/World/Shared/Purse.h"
 #include "Game/World/Shared/WorldParts.h"
 
 namespace Game {
@@ -118,10 +119,9 @@ void ManController::Lower() {
 
 void ManController::CollectHeart() {
     GameManager::Inst().UpdateQuest(QuestKind::kHeartTap);
-    DataAsset& data = DataAsset::Instance();
-    data.Heart = GameManager::Add(data.Heart, data.eHeart);
-    GetNode().Child(kRewardText).Get<Text>().text = GameManager::CoinTypetToString(data.eHeart);
-    Send(Win_Game, Msg_Heart);
+    const CoinType worth = DataAsset::Instance().eHeart;
+    GainHearts(worth);
+    GetNode().Child(kRewardText).Get<Text>().text = GameManager::CoinTypetToString(worth);
     GetNode().Child(kReward).Get<ClipPlayer>().Play();
     if (GetNode().Child(kHint).ActiveInHierarchy()) GuideManager::Inst().ChangeFSMState("step6Tostep7");
     Lower();

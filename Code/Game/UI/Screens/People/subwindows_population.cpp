@@ -8,6 +8,7 @@
 #include "Game/Managers/AnalysicManager.h"
 #include "Game/Managers/GuideManager.h"
 #include "Game/UI/Screens/People/Families.h"
+#include "Game/UI/Shared/DiamondOffer.h"
 
 namespace Game {
 
@@ -93,7 +94,7 @@ void subwindows_population::RadomTinyMan(bool iscreated) {
 
 void subwindows_population::FreshClick() {
     DataAsset& data = DataAsset::Instance();
-    if (data.Diamond < kRerollPrice) return LoadAndSend(Win_AD, Msg_AdOpen);
+    if (data.Diamond < kRerollPrice) return OfferDiamonds();
     if (TinyManSet.empty()) return;
     AnalysicManager::Inst().Event_FireBase("fimaly_window", "刷新小人", "fresh", 0, 0, "",
                                            "diamond:" + std::to_string(kRerollPrice));

@@ -4,13 +4,15 @@
 #include <array>
 
 #include "Engine/Core/Random.h"
-#include "Framework/UI/UIManager.h"
 #include "Game/Data/ConfigData.h"
 #include "Game/Data/Limits.h"
 #include "Game/Data/Saves.h"
 #include "Game/Managers/AnalysicManager.h"
 #include "Game/UI/Shared/Friendship.h"
 #include "Game/UI/Shared/Pictures.h"
+#include "Game/World/Rewards/Visitors.h"
+#include "Game/World/Shared/Purse.h"
+#include "Game/World/Shared/WorldParts.h"
 
 namespace Game {
 
@@ -130,8 +132,7 @@ void subwindow_tinyman::MissonClick() {
     Befriend(person);
     Props->addenergy = std::to_string(Refresh(person));
     const CoinType reward = GameManager::Mul(data.eHeart, kRewardInHeartTaps);
-    data.Heart = GameManager::Add(data.Heart, reward);
-    Send(Win_Game, Msg_Heart);
+    GainHearts(reward);
 
     Props->heartreward = "+" + GameManager::CoinTypetToString(reward);
     Props->complete = true;
@@ -157,7 +158,10 @@ void subwindow_tinyman::ReportDelivery() {
     analytics.Event_FireBase("tinyman_window", "完成小人委托", target);
 }
 
-void subwindow_tinyman::Closed() { Popup::Closed(); }
+void subwindow_tinyman::Closed() {
+    Popup::Closed();
+    if (!DataAsset::Instance().LadyBird && tag == kGuidedAmount) StartCreature(WorldPart::kLadybird);
+}
 
 void subwindow_tinyman::guid1click() {
     guid1->SetActive(false);
