@@ -1,6 +1,8 @@
 // The people window: recruiting, asking for someone else, and the families.
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "Engine/Animation/Skeleton.h"
 #include "Framework/UI/UIManager.h"
 #include "Game/Data/People.h"
