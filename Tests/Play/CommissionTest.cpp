@@ -104,7 +104,10 @@ TEST_F(CommissionTest, TheFirstCollectibleLeadsThroughTheFirstCommission) {
         game.LScenes[0].collecttime = 0;
     });
     Start();
-    TapWhenReady("World/Scenes/#0/collect/item1", 300);
+    const std::string item = "World/Scenes/#0/collect/item1";
+    WaitUntil(
+        "a collectible appears", [&] { return Active(item); }, 300);
+    ReachAndTap(item);
     TapWhenReady(kRequest, 5);
     EXPECT_FALSE(Active(kPerson + "/hint"));
     Wait(0.5);

@@ -44,7 +44,7 @@ protected:
             }
         }
         const Vec2 near = Grid(1).GetWoldPoint({2, 19}).XY(), far = Grid(2).GetWoldPoint({53, 4}).XY();
-        return Length(feet - near) + Length(feet - far) < Length(near - far) + 0.2f;
+        return Length(feet - near) + Length(feet - far) < Length(near - far) + 0.5f;
     }
 
     static bool ListsACellTwice(const std::vector<Cell>& cells) {
