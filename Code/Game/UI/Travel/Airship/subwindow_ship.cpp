@@ -17,6 +17,7 @@
 #include "Game/UI/Travel/Airship/MapSlots.h"
 #include "Game/UI/Travel/Airship/Traveller.h"
 #include "Game/UI/Travel/Album/subwindow_story.h"
+#include "Game/World/Airship/ShipController.h"
 
 namespace Game {
 
@@ -86,6 +87,7 @@ void subwindow_ship::Init() {
     InitShared(kModelPrices);
 
     picker_->onChanged.Add(this, &subwindow_ship::ShowChoice);
+    shipTab_->onChosen.Add(this, [](int model) { ShipController::InScene().SetShip(model); });
     tclose->onClick.Add(this, &subwindow_ship::TClose);
     ButtonOf(*guid5).onClick.Add(this, &subwindow_ship::guid5click);
     for (const auto& slot : content->Children())

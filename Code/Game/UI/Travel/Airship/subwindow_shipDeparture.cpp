@@ -2,8 +2,9 @@
 #include "Game/Data/AppSettings.h"
 #include "Game/Managers/AnalysicManager.h"
 #include "Game/Managers/AudioManager.h"
-#include "Game/UI/Travel/Airship/Traveller.h"
+#include "Game/UI/Shared/DiamondOffer.h"
 #include "Game/UI/Travel/Airship/subwindow_ship.h"
+#include "Game/World/Airship/ShipController.h"
 
 namespace Game {
 
@@ -48,7 +49,7 @@ void subwindow_ship::StartOff() {
     AnalysicManager::Inst().Event_Ca(AppSettings::Instance().tokens.tripStart);
     gowindow->Child(kGoPointer).SetActive(false);
     if (tip->Active() || ShortOfFare()) {
-        LoadAndSend(Win_AD, Msg_AdOpen);
+        OfferDiamonds();
         return;
     }
     DataAsset& data = DataAsset::Instance();
@@ -66,6 +67,7 @@ void subwindow_ship::StartOff() {
     trip.rewardtype = 0;
     trip.rewardindex = 0;
     trip.eventid = 0;
+    ShipController::InScene().onDisVisible();
     Depart(kTripDiamonds);
 }
 
