@@ -74,7 +74,6 @@ void AddWindows(Program& program) {
     program.Add(Window<subwindow_set>(Win_Set, "UIPrefab/SettingWindow"));
     program.Add(Window<subwindow_storage>(Win_Bag, "UIPrefab/BagWindow"));
     program.Add(Window<windows_guid>(Win_Guid, "UIPrefab/startchat"));
-    program.Add(Window<subwindow_ship>(Win_Ship, "UIPrefab/ShipWindow"));
     program.Add(Window<subwindows_unlock>(Win_Unlock, "UIPrefab/UnlockWindow"));
     program.Add(Window<subwindow_billboard>(Win_billboard, "UIPrefab/BillboardWindow"));
     program.Add(Window<subwindow_confirm>(Win_Confirm, "UIPrefab/Confirmwindow"));

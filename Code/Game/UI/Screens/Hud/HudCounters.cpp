@@ -26,6 +26,7 @@ struct UnlockHint {
     void (GameManager::*show)(bool);
 };
 constexpr UnlockHint kUnlockHints[]{
+    {UnlockStage::kAirship, kBuildingsForAirship, kAirshipPrice, &GameManager::SetShipAim},
     {UnlockStage::kSecondIsland, kBuildingsForSecondIsland, kSecondIslandPrice, &GameManager::SetSecondIslandAim},
 };
 

@@ -8,6 +8,7 @@
 #include "Game/Data/DataAsset.h"
 #include "Game/Managers/AudioManager.h"
 #include "Game/Managers/GameManager.h"
+#include "Game/Managers/GuideManager.h"
 #include "Game/UI/Screens/Hud/PressdBtn.h"
 #include "Game/UI/Screens/Hud/windows_game.h"
 #include "Game/World/Buildings/Buildings.h"
@@ -68,6 +69,7 @@ void windows_game::pressedUpgradeWorker() {
     AudioManager::Inst().PlaySound(Sound::kUp);
     upgradebtn->GetNode().Get<ClipPlayer>().Play();
     GameManager::Inst().UpdateWorker(index);
+    GuideManager::Inst().ChangeFSMState("step2Tostep3");
 }
 
 }  // namespace Game

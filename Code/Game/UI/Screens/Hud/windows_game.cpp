@@ -6,6 +6,7 @@
 #include "Framework/UI/UIManager.h"
 #include "Game/Data/DataAsset.h"
 #include "Game/Managers/AudioManager.h"
+#include "Game/Managers/GuideManager.h"
 #include "Game/UI/Collection/Insects/subwindow_special.h"
 #include "Game/UI/Collection/Progress/subwindow_achievement.h"
 #include "Game/UI/Collection/Progress/subwindow_quest.h"
@@ -123,6 +124,8 @@ void windows_game::Open() {
     if (data.LInsect.size() == 1 && data.LInsect.front().level >= kSpecialEggLevel) Send(Win_Game, Msg_RewardIn);
     if (data.Sguide == DataAsset::GuideState::end) FunctionShow();
     if (data.Sguide >= DataAsset::GuideState::step9) StorageBtShow();
+    // It sends the notice of a stage that can be claimed.
+    UIManager::Inst().LoadWindow(Win_billboard);
 
     const bool travelling = data.shipdata.state == TripState::kTravelling;
     ship_->SetActive(travelling);
@@ -150,11 +153,13 @@ void windows_game::OpenSubWindow(SubWindow which) {
 void windows_game::onSceneBtClick() {
     PlayMenuSound();
     OpenSubWindow(kBuildings);
+    GuideManager::Inst().ChangeFSMState("step7Tostep8");
 }
 
 void windows_game::onPopBtClick() {
     PlayMenuSound();
     OpenSubWindow(kPeople);
+    GuideManager::Inst().ChangeFSMState("step4Tostep5");
 }
 
 void windows_game::SettingClick() { LoadAndShow(Win_Set); }

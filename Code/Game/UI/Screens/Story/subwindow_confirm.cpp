@@ -7,6 +7,7 @@
 #include "Game/Managers/AnalysicManager.h"
 #include "Game/Managers/AudioManager.h"
 #include "Game/Managers/GameManager.h"
+#include "Game/World/Buildings/Buildings.h"
 #include "Game/World/Unlocks/Stages.h"
 
 namespace Game {
@@ -23,9 +24,9 @@ struct Offer {
 };
 
 constexpr std::array<Offer, 3> kOffers{{
-    {{100, 1}, "111141", "111142", "解锁飞艇", Stages::RepairAirship},
-    {{100, 2}, "111143", "111144", "解锁昆虫岛", Stages::OpenInsectIsland},
-    {{100, 4}, "111148", "111149", "解锁二岛", Stages::RaiseSecondIsland},
+    {kAirshipPrice, "111141", "111142", "解锁飞艇", Stages::RepairAirship},
+    {kInsectIslandPrice, "111143", "111144", "解锁昆虫岛", Stages::OpenInsectIsland},
+    {kSecondIslandPrice, "111148", "111149", "解锁二岛", Stages::RaiseSecondIsland},
 }};
 
 void Report(const Offer& offer, const char* event, const char* target) {
@@ -54,7 +55,7 @@ void subwindow_confirm::OpenMsg() {
     const DataAsset& data = DataAsset::Instance();
     const int stage = data.RewardIndex;
     // The button of the stage just bought can still be tapped while the camera is on its way.
-    if (stage >= std::ssize(kOffers) || std::ssize(data.LScenes) < Stages::BuildingOpenedBy(stage)) return;
+    if (stage >= std::ssize(kOffers) || UnlockedCount() < Stages::BuildingOpenedBy(stage)) return;
     Open();
     GameManager::Inst().SetoffCameraMove();
     AudioManager::Inst().PlaySound(Sound::kMenu);
