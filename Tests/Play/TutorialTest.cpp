@@ -1,0 +1,188 @@
+#include "Play/Tutorial.h"
+
+#include <gmock/gmock.h>
+
+#include "Engine/Animation/Skeleton.h"
+#include "Game/Managers/GameManager.h"
+#include "Game/Managers/GuideManager.h"
+#include "Game/Managers/LangManager.h"
+#include "Game/World/Camera/CameraFeet.h"
+#include "Game/World/Shared/Story.h"
+#include "Play/PlayTest.h"
+#include "Play/ReadySaves.h"
+
+namespace Playtest {
+namespace {
+
+using namespace Game;
+using Engine::SystemLanguage;
+using testing::IsEmpty;
+using Step = DataAsset::GuideState;
+
+const std::string kHud = "UIRoot/Bottom/MainGameUI(Clone)/";
+const std::string kPeople = kHud + "Bottom/People", kBuildings = kHud + "Bottom/Scenes";
+const std::string kClosePeople = kHud + "HumanWindow/BG/close", kCloseList = kHud + "SceneWindow/BG/close";
+const std::string kRecruit = kHud + "HumanWindow/BG/minman/button";
+const std::string kBrew = "World/Scenes/building1/UI/panel/collect";
+const std::string kHints = "UIRoot/Top/guid";
+const std::vector<std::string> kSteps{"begin", "step1", "step2", "step3", "step4",
+                                      "step5", "step6", "step7", "step8", "step9"};
+
+std::string TextOf(const std::string& key) { return LangManager::Inst().GetText(key); }
+
+class TutorialTest : public PlayTest {
+protected:
+    void PlayTo(const std::string& step) { PlayTutorial(GetDriver(), step); }
+    static bool At(const std::string& step) { return GuideManager::Inst().IsAt(step); }
+
+    void ExpectFreePlay() {
+        Wait(4);
+        EXPECT_EQ(DataAsset::Instance().Sguide, Step::end);
+        EXPECT_FALSE(Active(kHints));
+        EXPECT_TRUE(CanTap(kPeople) && CanTap(kBuildings));
+        EXPECT_TRUE(Active("World/Island/insect/bee"));
+        EXPECT_FALSE(GameManager::Inst().GetChatGuid());
+        EXPECT_FALSE(GameManager::Inst().GetCamera().UIOpen || GameManager::Inst().GetCamera().Motion);
+    }
+};
+
+struct Phone {
+    const char* name;
+    Engine::Vec2 size;
+    SystemLanguage language;
+};
+
+class NewPlayerTest : public TutorialTest, public testing::WithParamInterface<Phone> {};
+
+TEST_P(NewPlayerTest, FollowsTheHintsToTheEnd) {
+    options.size = GetParam().size;
+    options.language = GetParam().language;
+    Start();
+    for (const std::string& step : kSteps) {
+        PlayTo(step);
+        Wait(3.5);
+        EXPECT_THAT(FaultyTexts(), IsEmpty()) << step;
+        Shot(GetParam().name + ("-" + step));
+    }
+    PlayTo("end");
+    Wait(0.6);
+    EXPECT_TRUE(Active(kHints + "/farewell"));
+    Shot(GetParam().name + std::string("-end"));
+    ExpectFreePlay();
+    EXPECT_EQ(DataAsset::Instance().LToyman.size(), 1u);
+    EXPECT_EQ(DataAsset::Instance().LScenes.at(0).s_level, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, NewPlayerTest,
+                         testing::Values(Phone{"Plain", {720, 1280}, SystemLanguage::English},
+                                         Phone{"Tall", {1080, 2340}, SystemLanguage::Korean},
+                                         Phone{"Tablet", {1200, 1600}, SystemLanguage::ChineseTraditional},
+                                         Phone{"Small", {450, 800}, SystemLanguage::ChineseSimplified}),
+                         [](const auto& phone) { return phone.param.name; });
+
+TEST_F(TutorialTest, TheIntroTellsItsStoryInOrderAndNothingElseTakesATap) {
+    Start(1.2);
+    EXPECT_TRUE(Active(kChat));
+    GetDriver().Click({360, 400});  // while the line is typed
+    const auto expectLines = [&](int first, int last) {
+        for (int line = first; line <= last; ++line)
+            EXPECT_EQ(ReadLine(GetDriver()), TextOf("Stu" + std::to_string(line)));
+    };
+    expectLines(15, 16);
+    TapWhenReady("World/Island/ship/UI/firstPatch");
+    expectLines(17, 17);
+    TapWhenReady("World/Island/ship/UI/secondPatch");
+    expectLines(18, 19);
+    Wait(1.5);
+    Tap("World/Island/Billboard/Canvas/Button");
+    EXPECT_FALSE(Active("UIRoot/Bottom/BillboardWindow(Clone)"));
+    Tap("World/Island/Can/tap/tap");
+    EXPECT_FALSE(Active(kHud));
+    expectLines(20, 21);
+    Wait(1.5);
+    EXPECT_TRUE(Active(kHud));
+    EXPECT_EQ(Text("World/Scenes/building1/UI/guide"), TextOf("Stu01"));
+
+    std::string reported;
+    for (const Engine::Value& call : Calls("LogEvent")) {
+        if (call.Items().at(1).AsString() == "guide_window") reported += call.Items().at(3).AsString() + " ";
+    }
+    EXPECT_EQ(reported,
+              "Captain_Talk1 Captain_Talk2 Fix1 Captain_Talk3 Fix2 Captain_Talk4 Captain_Talk5 Fix3 Captain_Talk6 "
+              "Captain_Talk7 ");
+}
+
+TEST_F(TutorialTest, SurvivesARestartAtEveryStep) {
+    Start();
+    ReadLine(GetDriver());
+    Restart(60);
+    for (const std::string& step : kSteps) {
+        SCOPED_TRACE(step);
+        PlayTo(step);
+        Restart(60);
+        if (step == "step4" || step == "step5") {
+            EXPECT_TRUE(At("step4") && CanTap(kPeople));
+        } else if (step == "step6" || step == "step8") {
+            EXPECT_TRUE(At("step7") && CanTap(kBuildings));
+        }
+    }
+    PlayTo("end");
+    Restart(60);
+    EXPECT_FALSE(GuideManager::Inst().fsm);
+    ExpectFreePlay();
+}
+
+TEST_F(TutorialTest, FallsBackWhenWindowsAreClosedOrCoinsAreSpent) {
+    Start();
+    PlayTo("step5");
+    TapWhenReady(kClosePeople);
+    EXPECT_TRUE(At("step4"));
+    TapWhenReady(kHud + "Bottom/Upgrade/button");
+    Wait(0.3);
+    EXPECT_TRUE(At("step3"));
+    EXPECT_FALSE(Active(kHints));
+
+    PlayTo("step8");
+    TapWhenReady(kCloseList);
+    EXPECT_TRUE(At("step7"));
+    Wait(0.3);
+    EXPECT_TRUE(Active(kHints + "/buildings/hint"));
+    // A hint does not point through a window.
+    Tap(kPeople);
+    Wait(0.3);
+    EXPECT_FALSE(Active(kHints + "/buildings/hint"));
+    TapWhenReady(kClosePeople);
+    PlayTo("end");
+    ExpectFreePlay();
+}
+
+TEST_F(TutorialTest, GoesOnWhenSomeoneIsRecruitedAStepEarly) {
+    EditSaves([](DataAsset& game, CardsData&) {
+        AddBuildings(game, 1, 0);
+        game.Sguide = Step::step3;
+        game.Coin = {198, 0};
+    });
+    Start();
+    Tap(kBrew);
+    Tap(kPeople);
+    WaitUntil("the coins suffice", [] { return At("step4"); });
+    TapWhenReady(kRecruit);
+    PlayTo("end");
+    ExpectFreePlay();
+    EXPECT_EQ(DataAsset::Instance().LToyman.size(), 1u);
+}
+
+TEST_F(TutorialTest, ALineThatComesDuringAnotherWaitsForItsTurn) {
+    EditSaves(AfterTutorial);
+    Start();
+    ShowStoryLine(StoryLine::kAirshipNeedsRepair);
+    Wait(0.3);
+    ShowBirthLine(12);
+    EXPECT_EQ(ReadLine(GetDriver()), TextOf("Stu52"));
+    EXPECT_EQ(Find(kChat + "/role").Get<Engine::Skeleton>().SkinName(), "skin12");
+    EXPECT_EQ(ReadLine(GetDriver()), TextOf("Bon12"));
+    EXPECT_FALSE(Active(kChat));
+}
+
+}  // namespace
+}  // namespace Playtest
