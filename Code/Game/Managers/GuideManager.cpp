@@ -9,6 +9,7 @@
 #include "Game/Data/DataAsset.h"
 #include "Game/Managers/GameManager.h"
 #include "Game/UI/Screens/UIText.h"
+#include "Game/World/Buildings/BuildingParts.h"
 #include "Game/World/Rewards/Visitors.h"
 #include "Game/World/Shared/WorldParts.h"
 
@@ -105,8 +106,7 @@ void GuideManager::InitGuide() {
         case Step::step2: Hold(Step2()); break;
         case Step::step3:
             Send(Win_Game, Msg_PopShow);
-            SetBubbleText("Stu04");
-            guid->SetActive(true);
+            AskToSaveUp();
             ShowHint(Hint::kWorker, false);
             Hold(Coin());
             break;
@@ -147,9 +147,8 @@ void GuideManager::step1Tostep2() {
 }
 
 void GuideManager::step2Tostep3() {
-    guid->SetActive(true);
+    AskToSaveUp();
     guid1->SetActive(false);
-    SetBubbleText("Stu04");
     Hold(Coin());
     SavedStep() = Step::step3;
 }
@@ -164,7 +163,7 @@ void GuideManager::step3Tostep4() {
 }
 
 void GuideManager::step4Tostep3() {
-    guid->SetActive(true);
+    AskToSaveUp();
     guid1->SetActive(false);
     SavedStep() = Step::step3;
 }
@@ -249,6 +248,13 @@ Routine GuideManager::Setp9() {
 Routine GuideManager::End() {
     co_await Seconds(3);
     guid1->SetActive(false);
+}
+
+void GuideManager::AskToSaveUp() {
+    SetBubbleText("Stu04");
+    guid->SetActive(true);
+    // From here on the building shows this hand whenever it waits for a tap.
+    FirstBuilding().Child(BuildingPart::kCoinHint).SetActive(FirstBuilding().Child(BuildingPart::kCoinButton).Active());
 }
 
 void GuideManager::SetBubbleText(const std::string& key) { guid->Child(kBubbleText).Get<UIText>().SetKey(key); }

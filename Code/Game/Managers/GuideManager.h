@@ -59,6 +59,7 @@ private:
     Engine::Routine Setp9();
     Engine::Routine End();
 
+    void AskToSaveUp();
     void SetBubbleText(const std::string& key);
     void ShowHint(Hint hint, bool shown);
     void Hold(Engine::Routine routine);
