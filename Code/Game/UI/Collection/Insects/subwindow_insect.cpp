@@ -49,6 +49,7 @@ void subwindow_insect::Init() {
 
 void subwindow_insect::Open() {
     Popup::Open();
+    Transform->MoveToFront();
     AudioManager::Inst().PlaySound(Sound::kMenu);
 }
 
@@ -181,9 +182,8 @@ void subwindow_insect::ShowHatched(const Record& record) {
 void subwindow_insect::ShowLevelButton(bool ready) {
     Levelbg->SetActive(!ready);
     Levelbtn->SetActive(ready);
-    if (!ready) return;
     Levelbtn->Child(kLevelButtonArrow).SetActive(Selected().level < kInsectMaxLevel);
-    if (Records().size() == 1 && IsEgg(Records().front())) guid3->SetActive(true);
+    guid3->SetActive(ready && Records().size() == 1 && IsEgg(Records().front()));
 }
 
 void subwindow_insect::Say(const std::string& line, bool shown) {
