@@ -48,6 +48,7 @@
 #include "Game/World/People/ManController.h"
 #include "Game/World/People/TinyManAI.h"
 #include "Game/World/Rewards/AwardController.h"
+#include "Game/UI/Screens/FingerCtrl.h"
 #include "Game/World/Rewards/SpeedUpController.h"
 
 namespace Game {
@@ -95,6 +96,7 @@ void AddBehaviours(Behaviours& behaviours) {
     behaviours.Add<CameraFliter>("CameraFliter");
     behaviours.Add<CameraMove>("CameraMove");
     behaviours.Add<CanTest>("CanTest");
+    behaviours.Add<FingerCtrl>("FingerCtrl");
     behaviours.Add<GridInit>("GridInit");
     behaviours.Add<InsectAI>("InsectAI");
     behaviours.Add<GuidePointer>("GuidePointer");

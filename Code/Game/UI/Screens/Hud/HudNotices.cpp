@@ -1,8 +1,6 @@
 // The HUD: the notices of what waits in the world, and where a tap on each leads.
 #include <algorithm>
-#include <vector>
 
-#include "Engine/Runtime.h"
 #include "Framework/UI/UIManager.h"
 #include "Game/Managers/AnalysicManager.h"
 #include "Game/Managers/GameManager.h"
@@ -14,12 +12,6 @@ namespace Game {
 using namespace Framework;
 
 namespace {
-
-// A service, since the collectibles go on waiting when a change of language replaces the HUD. Oldest first.
-struct WaitingCollectibles {
-    std::vector<int> CollectList;    // picture numbers
-    std::vector<int> CollectidList;  // the buildings that they wait at
-};
 
 void ReportTap(const std::string& event, const std::string& notice) {
     AnalysicManager::Inst().Event_Ca(event);
@@ -38,31 +30,28 @@ void windows_game::BoardOut() {
 }
 
 void windows_game::CollectIn(Vec2 buildingAndPicture) {
-    auto& [pictures, buildings] = Service<WaitingCollectibles>();
     const auto picture = static_cast<int>(buildingAndPicture.y);
-    if (std::ranges::count(pictures, picture) == 0) {
-        pictures.push_back(picture);
-        buildings.push_back(static_cast<int>(buildingAndPicture.x));
+    if (std::ranges::count(CollectList, picture) == 0) {
+        CollectList.push_back(picture);
+        CollectidList.push_back(static_cast<int>(buildingAndPicture.x));
     }
     ShowWaitingCollectible();
 }
 
 void windows_game::CollectOut(Vec2 buildingAndPicture) {
-    auto& [pictures, buildings] = Service<WaitingCollectibles>();
-    const auto found = std::ranges::find(pictures, static_cast<int>(buildingAndPicture.y));
-    if (found == pictures.end()) return;
-    buildings.erase(buildings.begin() + (found - pictures.begin()));
-    pictures.erase(found);
+    const auto found = std::ranges::find(CollectList, static_cast<int>(buildingAndPicture.y));
+    if (found == CollectList.end()) return;
+    CollectidList.erase(CollectidList.begin() + (found - CollectList.begin()));
+    CollectList.erase(found);
     ShowWaitingCollectible();
 }
 
 void windows_game::ShowWaitingCollectible() {
-    const std::vector<int>& pictures = Service<WaitingCollectibles>().CollectList;
-    if (pictures.empty()) {
+    if (CollectList.empty()) {
         notices_.SlideOut(*collect);
         return;
     }
-    Props->Set(&BaseNumProps::icon, CollectiblePicture(pictures.back()));
+    Props->Set(&BaseNumProps::icon, CollectiblePicture(CollectList.back()));
     SetProps();
     notices_.SlideIn(*collect);
 }
@@ -87,9 +76,8 @@ void windows_game::RewardClick() {
 }
 
 void windows_game::CollectClick() {
-    const std::vector<int>& buildings = Service<WaitingCollectibles>().CollectidList;
-    if (buildings.empty()) return;
-    GameManager::Inst().SetCollectPos(buildings.back());
+    if (CollectidList.empty()) return;
+    GameManager::Inst().SetCollectPos(CollectidList.back());
     ReportTap("111145", "收集物提示");
 }
 

@@ -82,10 +82,9 @@ void windows_game::Init() {
     WireButtons();
     if (DataAsset::Instance().DiamondAdTime > 0) Diabt();
 
-    // What the HUD before a change of language was showing.
+    // A speed-up may have begun under the HUD that a change of language replaced.
     Service<SpeedUpTimer>().changed.Add(this, &windows_game::ShowSpeedUp);
     ShowSpeedUp();
-    ShowWaitingCollectible();
 }
 
 void windows_game::AddSubWindows() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Engine/Routines/Routine.h"
 #include "Engine/UI/Button.h"
@@ -136,6 +137,9 @@ private:
     float oldcoin = 0, oldseccoin = 0, oldheart = 0, olddiamond = 0;
     Engine::Tween mCoinSequence, mSecCoinSequence, mHeartSequence, mDiamondSequence;
     int index = 0;  // the building whose worker is on offer
+
+    // The collectibles that wait, oldest first: their picture numbers, and the buildings they wait at.
+    std::vector<int> CollectList, CollectidList;
 
     NoticeColumn notices_;
     Engine::Tween collectibleFlight_;

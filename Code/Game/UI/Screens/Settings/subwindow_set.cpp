@@ -6,6 +6,10 @@
 #include "Framework/UI/UIManager.h"
 #include "Game/Data/DataAsset.h"
 #include "Game/Managers/LangManager.h"
+#include "Game/World/Buildings/Buildings.h"
+#include "Game/World/Buildings/ScenesController.h"
+#include "Game/UI/Screens/UIText.h"
+#include "Engine/Scene/Scene.h"
 #include "Game/UI/Screens/Settings/Links.h"
 
 namespace Game {
@@ -25,6 +29,12 @@ constexpr int kLanguageCount = 4;
 constexpr int kMarker = kLanguageCount;
 
 DataAsset::SetData& Choices() { return DataAsset::Instance().setdata; }
+
+// The labels in the world outlive a change of language.
+void Relabel(const Node& node) {
+    if (UIText* label = node.TryGet<UIText>()) label->SetText();
+    for (const auto& child : node.Children()) Relabel(*child);
+}
 
 }  // namespace
 
@@ -80,6 +90,7 @@ void subwindow_set::onValueChanged(bool ison, int index) {
 
     Choices().language = static_cast<Language>(index + 1);
     LangManager::Inst().loadLanguage(LangManager::PathOf(Choices().language));
+    Relabel(SceneRoot());
 
     // Before the new HUD opens, which may bring up the offline reward and with it hold the camera again.
     GameManager::Inst().SetonCameraMove();
@@ -87,6 +98,7 @@ void subwindow_set::onValueChanged(bool ison, int index) {
     windows.ShowWindow(Win_Game);
     Send(Win_Game, Msg_SceneShow);
     Send(Win_Game, Msg_PopShow);
+    for (int i = 0; i < UnlockedCount(); ++i) GameManager::Inst().Building(i).RepeatCollectNotice();
 }
 
 void subwindow_set::Services() { OpenLink(AppSettings::Instance().links.terms); }
