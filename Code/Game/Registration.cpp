@@ -21,6 +21,7 @@
 #include "Game/UI/Collection/Storage/subwindow_storage.h"
 #include "Game/UI/Screens/Buildings/WorkerBtn.h"
 #include "Game/UI/Screens/Buildings/subwindows_unlock.h"
+#include "Game/UI/Screens/FingerCtrl.h"
 #include "Game/UI/Screens/Hud/PressdBtn.h"
 #include "Game/UI/Screens/Hud/windows_game.h"
 #include "Game/UI/Screens/ScreenViews.h"
@@ -48,7 +49,6 @@
 #include "Game/World/People/ManController.h"
 #include "Game/World/People/TinyManAI.h"
 #include "Game/World/Rewards/AwardController.h"
-#include "Game/UI/Screens/FingerCtrl.h"
 #include "Game/World/Rewards/SpeedUpController.h"
 
 namespace Game {

@@ -62,6 +62,7 @@ void windows_game::SetUpgrade() {
 void windows_game::onUpgradeWorker() {
     if (upgradebtn->GetNode().Get<PressdBtn>().pressdflag) return;
     pressedUpgradeWorker();
+    GuideManager::Inst().ChangeFSMState("step2Tostep3");
 }
 
 void windows_game::pressedUpgradeWorker() {

@@ -2,15 +2,15 @@
 
 #include "Engine/Platform/Platform.h"
 #include "Engine/Runtime.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/UI/Toggle.h"
 #include "Framework/UI/UIManager.h"
 #include "Game/Data/DataAsset.h"
 #include "Game/Managers/LangManager.h"
+#include "Game/UI/Screens/Settings/Links.h"
+#include "Game/UI/Screens/UIText.h"
 #include "Game/World/Buildings/Buildings.h"
 #include "Game/World/Buildings/ScenesController.h"
-#include "Game/UI/Screens/UIText.h"
-#include "Engine/Scene/Scene.h"
-#include "Game/UI/Screens/Settings/Links.h"
 
 namespace Game {
 
