@@ -14,6 +14,8 @@ public:
     void Init() override { CloseBt->onClick.Add(this, &Popup::Closed); }
 
     void Open() override {
+        // A window may have been loaded long before those that it opens over. A sub-window keeps its place.
+        if (this->IsLoad) this->Transform->MoveToFront();
         Framework::AWindow<P>::Open();
         GameManager::Inst().SetoffCameraMove();
     }

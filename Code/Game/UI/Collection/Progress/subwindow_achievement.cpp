@@ -11,6 +11,7 @@
 #include "Game/Managers/AnalysicManager.h"
 #include "Game/Managers/LangManager.h"
 #include "Game/UI/Collection/Progress/Progress.h"
+#include "Game/World/Shared/Purse.h"
 
 namespace Game {
 
@@ -94,11 +95,9 @@ void subwindow_achievement::ShowCount(int id) {
 }
 
 void subwindow_achievement::Claim(int id) {
-    DataAsset& data = DataAsset::Instance();
-    int& level = data.AchieveLevel.at(id).level;
+    int& level = DataAsset::Instance().AchieveLevel.at(id).level;
     AudioManager::Inst().PlaySound(Sound::kDiamondCollect);
-    data.Diamond += ConfigData::Instance().Achievelist.at(id).reward.at(level);
-    Send(Win_Game, Msg_Diamond);
+    GainDiamonds(ConfigData::Instance().Achievelist.at(id).reward.at(level));
 
     if (++level < StageCount(id)) ReplayEffect(content->Child(id).Child(kClaimEffect));
     AnalysicManager::Inst().Event_FireBase("achivement_window", "完成成就", std::to_string(id), level - 1, level);

@@ -8,6 +8,7 @@
 #include "Game/Data/Rows.h"
 #include "Game/Managers/AnalysicManager.h"
 #include "Game/UI/Collection/Progress/Progress.h"
+#include "Game/World/Shared/Purse.h"
 
 namespace Game {
 
@@ -74,8 +75,7 @@ void subwindow_quest::QuestComplete() {
         SetClaimable(false);
     }
 
-    data.Diamond += kQuestDiamonds;
-    Send(Win_Game, Msg_Diamond);
+    GainDiamonds(kQuestDiamonds);
     ReplayEffect(*diamond);
 }
 
