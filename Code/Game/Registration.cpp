@@ -19,11 +19,16 @@
 #include "Game/UI/Collection/Billboard/subwindow_billboard.h"
 #include "Game/UI/Collection/Insects/subwindow_insect.h"
 #include "Game/UI/Collection/Storage/subwindow_storage.h"
+#include "Game/UI/Collection/Store/subwindow_store.h"
 #include "Game/UI/Screens/Buildings/WorkerBtn.h"
 #include "Game/UI/Screens/Buildings/subwindows_unlock.h"
 #include "Game/UI/Screens/FingerCtrl.h"
 #include "Game/UI/Screens/Hud/PressdBtn.h"
 #include "Game/UI/Screens/Hud/windows_game.h"
+#include "Game/UI/Screens/Rewards/subwindow_AD.h"
+#include "Game/UI/Screens/Rewards/subwindow_offline.h"
+#include "Game/UI/Screens/Rewards/subwindow_speedup.h"
+#include "Game/UI/Screens/Rewards/subwindows_reward.h"
 #include "Game/UI/Screens/ScreenViews.h"
 #include "Game/UI/Screens/Settings/subwindow_set.h"
 #include "Game/UI/Screens/Story/GuidePointer.h"
@@ -70,15 +75,20 @@ void AddManagers(Program& program) {
 void AddWindows(Program& program) {
     program.Add(Window<windows_main>(Win_Main, "UIPrefab/MainLoading"));
     program.Add(Window<windows_game>(Win_Game, "UIPrefab/MainGameUI"));
+    program.Add(Window<windows_guid>(Win_Guid, "UIPrefab/startchat"));
     program.Add(Window<subwindow_insect>(Win_Insect, "UIPrefab/InsectWindow"));
     program.Add(Window<subwindow_ship>(Win_Ship, "UIPrefab/ShipWindow"));
+    program.Add(Window<subwindows_reward>(Win_Reward, "UIPrefab/RewardWindow"));
+    program.Add(Window<subwindow_AD>(Win_AD, "UIPrefab/DiaWindow"));
     program.Add(Window<subwindow_set>(Win_Set, "UIPrefab/SettingWindow"));
-    program.Add(Window<subwindow_storage>(Win_Bag, "UIPrefab/BagWindow"));
-    program.Add(Window<windows_guid>(Win_Guid, "UIPrefab/startchat"));
+    program.Add(Window<subwindow_offline>(Win_Offline, "UIPrefab/OffLineWindow"));
+    program.Add(Window<subwindow_speedup>(Win_Speedup, "UIPrefab/SpeedWindow"));
+    program.Add(Window<subwindow_store>(Win_Shop, "UIPrefab/StoreWindow"));
     program.Add(Window<subwindows_unlock>(Win_Unlock, "UIPrefab/UnlockWindow"));
     program.Add(Window<subwindow_billboard>(Win_billboard, "UIPrefab/BillboardWindow"));
-    program.Add(Window<subwindow_confirm>(Win_Confirm, "UIPrefab/Confirmwindow"));
+    program.Add(Window<subwindow_storage>(Win_Bag, "UIPrefab/BagWindow"));
     program.Add(Window<subwindow_tinyman>(Win_TinyMan, "UIPrefab/TinyManWindow"));
+    program.Add(Window<subwindow_confirm>(Win_Confirm, "UIPrefab/Confirmwindow"));
 }
 
 // In the order of their ids.

@@ -12,6 +12,7 @@ inline constexpr int kDiamondPackCount = 5;
 enum : int { kStarter = 1, kVouchers, kSpecialMan, kSpecialEgg, kAirship, kAirshipFromItsWindow };
 
 inline std::string Package(int number) { return "package" + std::to_string(number); }
+inline bool IsPackage(const std::string& key) { return key.starts_with("package"); }
 // From 1.
 inline std::string DiamondPack(int number) { return "diamond_" + std::to_string(number); }
 

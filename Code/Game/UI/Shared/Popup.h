@@ -1,4 +1,4 @@
-// The base of a window with a cross at "BG/close", which keeps the island's camera still while it is open.
+// The base of a window with a cross, which keeps the island's camera still while it is open.
 #pragma once
 
 #include "Engine/UI/Button.h"
@@ -11,6 +11,8 @@ namespace Game {
 template <class P = Framework::PropsBase>
 class Popup : public Framework::AWindow<P> {
 public:
+    explicit Popup(std::string cross = "BG/close") : CloseBt(this, std::move(cross)) {}
+
     void Init() override { CloseBt->onClick.Add(this, &Popup::Closed); }
 
     void Open() override {
@@ -28,7 +30,7 @@ public:
     }
 
 protected:
-    Framework::Field<Engine::Button> CloseBt{this, "BG/close"};
+    Framework::Field<Engine::Button> CloseBt;
 };
 
 }  // namespace Game
