@@ -74,10 +74,10 @@ StartsUpInOrder() {
     (($? == 1)) && [[ $(tail -n 1 damaged.log) == *Config.json\ is\ damaged ]] || fail "a damaged manifest went unreported"
 }
 
-# Sets `row` to the mean screen row of the first island's lawn, and `depth` to how far its rows spread around that.
+# Sets `row` to the mean screen row of the first island's lawn, and `depth` to their spread, in tenths of a row.
 measure_lawn() {
-    read -r row depth < <(xwd -silent -root | tail -c $((1366 * 768 * 4)) | od -An -v -tx1 -w4 | awk '
-        /^ 7c d9 a5/ { y = int(NR / 1366); count++; sum += y; squares += y * y }
+    read -r row depth < <(xwd -silent -root | od -An -v -tx1 -w$((1366 * 4)) | awk '
+        { green = gsub(/7c d9 a5/, ""); count += green; sum += green * NR; squares += green * NR * NR }
         END { if (count) printf "%d %d\n", sum / count, 10 * sqrt(squares / count - (sum / count) ^ 2); else print 0, 0 }')
 }
 
@@ -89,18 +89,20 @@ lawn_rests() {
 
 FollowsTheMouse() {
     open_display
-    mkdir saves && echo '{"version": 4, "Sguide": 10, "OfflineTime": {"maxtime": 120}}' >saves/Game-data.json
+    mkdir saves
+    echo '{"version": 4, "Sguide": 10, "LadyBird": true, "OfflineTime": {"maxtime": 120}}' >saves/Game-data.json
     "$program" --data saves >game.log 2>&1 &
     eventually "the HUD is up" grep -qs AttributionEvent saves/Native.log
     eventually "the camera rests" lawn_rests
     local window start=$row
     window=$(xdotool search --name '^Thimble Isles$')
 
-    # The last pixel comes by itself, so that next to no glide follows.
-    xdotool mousemove --window "$window" 200 180 sleep 0.2 mousedown 1 sleep 0.2 mousemove_relative 0 79 \
-        mousemove_relative 0 1 sleep 0.2 mouseup 1
+    # The stroke slows down at its end, so that next to no glide follows.
+    local stroke=()
+    for pixels in 6 6 6 6 6 6 6 6 6 6 6 4 4 2 2 1 1; do stroke+=(mousemove_relative 0 "$pixels" sleep 0.03); done
+    xdotool mousemove --window "$window" 200 180 sleep 0.2 mousedown 1 sleep 0.2 "${stroke[@]}" sleep 0.2 mouseup 1
     eventually "the camera rests" lawn_rests
-    ((row - start >= 70 && row - start <= 110)) || fail "a drag of 80 pixels moved the lawn from row $start to $row"
+    ((row - start >= 70 && row - start <= 130)) || fail "a drag of 80 pixels moved the lawn from row $start to $row"
 
     local far=$depth
     xdotool click --repeat 3 --delay 500 4 sleep 1

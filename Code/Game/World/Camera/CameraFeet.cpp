@@ -20,6 +20,7 @@ constexpr Vec2 kReferenceScreen{720, 1280};
 // Behind the camera the screen is mirrored, so the camera moves against the finger and the scene with it.
 constexpr float kDragDepth = -1;
 constexpr float kWheelAxisPerNotch = 0.1f;
+constexpr long kLongestReportGap = 5;  // frames
 
 constexpr Vec3 kHardMin{-24, -16, -25}, kHardMax{24, 16, 8};
 constexpr float kCreep = 0.01f;
@@ -131,7 +132,15 @@ void CameraFeet::Zoom(float forward) { distance = std::clamp(distance - forward,
 void CameraFeet::LateUpdate() {
     isspeed = true;
     if (!UIOpen && !Motion && (distance != 0 || !Same(m_CameraOffset, GetNode().Position()))) ApplyTarget();
-    if (isspeed && Speed != Vec3{}) Glide();
+    if (isspeed && Speed != Vec3{} && !IsBetweenReports()) Glide();
+}
+
+// A slow pointer, or one on a slow machine, is not reported in every frame. Gliding through those gaps would carry the
+// scene far ahead of it.
+bool CameraFeet::IsBetweenReports() const {
+    const Input& input = Service<Input>();
+    const bool held = input.MouseHeld() || !input.Touches().empty();
+    return held && Runtime::Current().Frame() - lastInputFrame_ <= kLongestReportGap;
 }
 
 // Against a bound the camera does not stop dead: it creeps on while the player pushes.
@@ -146,7 +155,10 @@ void CameraFeet::ApplyTarget() {
     if (target.y > kHardMax.y) target.y = current.y + kCreep;
     if (target.y < kHardMin.y) target.y = current.y - kCreep;
 
-    Speed = target == wanted ? target - current : Vec3{};
+    const long frame = Runtime::Current().Frame();
+    const long framesTaken = IsBetweenReports() ? frame - lastInputFrame_ : 1;
+    lastInputFrame_ = frame;
+    Speed = target == wanted ? (target - current) / static_cast<float>(framesTaken) : Vec3{};
     Place(target);
     distance = 0;
     isspeed = false;

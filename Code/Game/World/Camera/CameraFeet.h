@@ -39,6 +39,7 @@ private:
     void MoveCamera(Engine::Vec2 point);
     void ScaleCamera(Engine::Vec2 first, Engine::Vec2 second);
     void Zoom(float forward);
+    bool IsBetweenReports() const;
     void ApplyTarget();
     void Glide();
     void Lamp();
@@ -58,6 +59,7 @@ private:
     bool isspeed = false;  // the camera may glide in this frame
     bool m_IsSingleFinger = false;
     int latestMove_ = 0;
+    long lastInputFrame_ = 0;  // in which the player last moved the camera
 };
 
 }  // namespace Game
