@@ -111,12 +111,12 @@ TEST_F(PeopleTest, FiftyPeopleStayLivelyForTwoHours) {
         EXPECT_TRUE(animations.contains(pose)) << pose;
     }
 
-    // The pools are as full as they were at the start.
+    // Each person holds one cell at most, and one cell is never given back.
     WaitUntil(
         "a party ends", [&] { return std::exchange(partying, Active(kParty)) && !partying; }, 240);
     Wait(5);
     EXPECT_EQ(Grid(1).FreeStands().size(), stands);
-    EXPECT_GE(Grid(1).FreeTargets().size() + Grid(2).FreeTargets().size() + 1, targets);
+    EXPECT_GE(Grid(1).FreeTargets().size() + Grid(2).FreeTargets().size() + kPeople + 1, targets);
     EXPECT_FALSE(ListsACellTwice(Grid(1).FreeTargets()) || ListsACellTwice(Grid(2).FreeTargets()));
 }
 

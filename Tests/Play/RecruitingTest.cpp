@@ -24,7 +24,6 @@ const std::string kFamilies = kWindow + "/family/ScrollView/Viewport/Content";
 class RecruitingTest : public PlayTest {
 protected:
     static DataAsset& Saved() { return DataAsset::Instance(); }
-    static std::string Amount(CoinType amount) { return GameManager::CoinTypetToString(amount); }
 
     void OpenWindow() {
         TapWhenReady(kHud + "/Bottom/People");
@@ -132,15 +131,14 @@ TEST_F(RecruitingTest, SomeoneElseCostsFiveDiamondsAndTheLastCandidateStays) {
 TEST_F(RecruitingTest, SpecialPeopleAreFreeAndEachGetsHisOwnPlace) {
     EditSaves(AfterTutorial);
     Start();
-    const CoinType price = Saved().hCost;
+    const CoinType price = Saved().hCost, coins = Saved().Coin;
     for (const int id : {31, 32}) Framework::Send(Framework::Win_Game, Framework::Msg_SpecailMan, id);
     EXPECT_FALSE(Active(kWindow));
     EXPECT_EQ(Saved().hCost, price);
-    EXPECT_GE(Amount(Saved().Coin), "1.00a");
+    EXPECT_EQ(Saved().Coin, coins);
     Wait(6);
     Welcome();
-    for (const char* name : {"Person31", "Person32"}) {
-        const int index = name == Saved().LToyman[1].name ? 1 : 2;
+    for (const auto& [index, name] : {std::pair{1, "Person31"}, std::pair{2, "Person32"}}) {
         TapWhenReady(fmt::format("World/Man/#{}/bubble/controller/Button", index), 600);
         EXPECT_EQ(Text("UIRoot/Bottom/TinyManWindow(Clone)/BG/name"), LangManager::Inst().GetText(name));
         TapWhenReady("UIRoot/Bottom/TinyManWindow(Clone)/BG/close");

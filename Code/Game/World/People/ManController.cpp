@@ -158,8 +158,11 @@ void ManController::onMissonComplete() {
 void ManController::Guide() {
     mSequence.Kill();
     maxcount = 0;
-    const Node& person = *GetNode().Parent()->Parent();
-    GameManager::Inst().LookAt(person, GameManager::kCloseUpDepth, this, [this] { onReady(); });
+    TinyManAI& person = *GetNode().FindAbove<TinyManAI>();
+    GameManager::Inst().LookAt(person.GetNode(), GameManager::kCloseUpDepth, this, [this, &person] {
+        person.ShowBubble(true);  // also while he is visiting a building
+        onReady();
+    });
 }
 
 }  // namespace Game

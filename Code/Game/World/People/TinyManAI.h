@@ -38,6 +38,7 @@ public:
     void onInit(const std::string& skin, int index, Engine::Node& grid, int island);
 
     ManController& Bubble() const;
+    void ShowBubble(bool shown);
     ManState State() const { return blackboard.Get<ManState>(kState); }
     int Island() const { return islandid; }
 
@@ -49,7 +50,6 @@ private:
     void Prepare(const std::string& skin, int index, Engine::Node& grid, int island);
     void Greet();
     void SetState(ManState state) { blackboard.Set(kState, state); }
-    void ShowBubble(bool shown);
 
     // --- The tree and its actions.
     Engine::Bt::Task CreateBehaviourTree();
