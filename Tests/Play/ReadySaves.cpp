@@ -4,6 +4,7 @@
 
 #include "Engine/Platform/Platform.h"
 #include "Engine/Runtime.h"
+#include "Game/Data/People.h"
 #include "Game/Data/Rows.h"
 #include "Game/Managers/GameManager.h"
 #include "Game/World/Buildings/Buildings.h"
@@ -37,7 +38,7 @@ void AddBuildings(DataAsset& game, int count, int stars) {
 
 void AddPeople(DataAsset& game, int count) {
     auto rows = Table<Data::Tinyman>();
-    std::erase_if(rows, [](const Data::Tinyman& row) { return row.Id >= 31 && row.Id <= 34; });  // never recruited
+    std::erase_if(rows, [](const Data::Tinyman& row) { return IsSpecialPerson(static_cast<int>(row.Id)); });
     while (std::ssize(game.LToyman) < count) {
         const Data::Tinyman& row = rows.at(game.LToyman.size());
         game.LToyman.push_back({.id = static_cast<int>(row.Id),
