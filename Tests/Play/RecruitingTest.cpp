@@ -116,7 +116,7 @@ TEST_F(RecruitingTest, SomeoneElseCostsFiveDiamondsAndTheLastCandidateStays) {
     EXPECT_TRUE(Active(kWindow + "/minman/tip"));
     Tap(kReroll);
     Wait(0.5);
-    Tap("UIRoot/Bottom/DiaWindow(Clone)/BG/Button");
+    Tap("UIRoot/Top/DiaWindow(Clone)/BG/Button");
     Wait(4);
     EXPECT_EQ(Saved().TinyManIndex, first);
     EXPECT_FALSE(Active(kWindow + "/minman/tip")) << "the advertisement's diamonds have arrived";
