@@ -18,6 +18,7 @@
 #include "Game/Managers/LocalGameStart.h"
 #include "Game/UI/Collection/Billboard/subwindow_billboard.h"
 #include "Game/UI/Collection/Insects/subwindow_insect.h"
+#include "Game/UI/Collection/Piggy/subwindow_piggy.h"
 #include "Game/UI/Collection/Storage/subwindow_storage.h"
 #include "Game/UI/Collection/Store/subwindow_store.h"
 #include "Game/UI/Screens/Buildings/WorkerBtn.h"
@@ -53,8 +54,12 @@
 #include "Game/World/Landmarks/PortalController.h"
 #include "Game/World/People/ManController.h"
 #include "Game/World/People/TinyManAI.h"
+#include "Game/World/Piggy/CoinController.h"
+#include "Game/World/Piggy/piggyController.h"
 #include "Game/World/Rewards/AwardController.h"
 #include "Game/World/Rewards/SpeedUpController.h"
+#include "Game/World/Room/RoomCamera.h"
+#include "Game/World/Room/RoomController.h"
 
 namespace Game {
 namespace {
@@ -84,6 +89,10 @@ void AddWindows(Program& program) {
     program.Add(Window<subwindow_offline>(Win_Offline, "UIPrefab/OffLineWindow"));
     program.Add(Window<subwindow_speedup>(Win_Speedup, "UIPrefab/SpeedWindow"));
     program.Add(Window<subwindow_store>(Win_Shop, "UIPrefab/StoreWindow"));
+    program.Add(Window<subwindow_storage>(Win_Bag, "UIPrefab/BagWindow"));
+    program.Add(Window<windows_guid>(Win_Guid, "UIPrefab/startchat"));
+    program.Add(Window<subwindow_ship>(Win_Ship, "UIPrefab/ShipWindow"));
+    program.Add(Window<subwindow_piggy>(Win_Piggy, "UIPrefab/PiggyWindow"));
     program.Add(Window<subwindows_unlock>(Win_Unlock, "UIPrefab/UnlockWindow"));
     program.Add(Window<subwindow_billboard>(Win_billboard, "UIPrefab/BillboardWindow"));
     program.Add(Window<subwindow_storage>(Win_Bag, "UIPrefab/BagWindow"));
@@ -120,6 +129,11 @@ void AddBehaviours(Behaviours& behaviours) {
     behaviours.Add<ScrollPageTool>("ScrollPageTool");
     behaviours.Add<ShipController>("ShipController");
     behaviours.Add<TinyManAI>("TinyManAI");
+    behaviours.Add<CoinController>("CoinController");
+    behaviours.Add<piggyController>("PiggyController");
+    behaviours.Add<RoomCamera>("RoomCamera");
+    behaviours.Add<RoomController>("RoomController");
+    behaviours.Add<RoomDragArea>("RoomDragArea");
     behaviours.Add<UIText>("UIText");
     behaviours.Add<WorkerBtn>("WorkerBtn");
 }

@@ -18,6 +18,9 @@ struct CardsData {
         int Max = 0;      // deposits it takes
         int Current = 0;  // deposits so far
         CoinType gold;
+
+        bool IsFull() const { return Current >= Max; }
+        float Fill() const { return static_cast<float>(Current) / static_cast<float>(Max); }
     };
 
     // The coins that lie on the insect island.

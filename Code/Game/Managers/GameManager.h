@@ -80,6 +80,7 @@ public:
     void SetCollectPos(int index);
     void SetPartyPos();
     void SetShipAim(bool can);
+    void SetPetIlsandAim(bool can);
     void SetSecondIslandAim(bool can);
 
     // --- Buildings (GameManagerBuildings.cpp). Only UpdateWorker tests whether the player can pay.

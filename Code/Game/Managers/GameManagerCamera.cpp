@@ -4,6 +4,7 @@
 #include "Game/World/Buildings/BuildingParts.h"
 #include "Game/World/Camera/CameraFeet.h"
 #include "Game/World/IslandController.h"
+#include "Game/World/Piggy/piggyController.h"
 #include "Game/World/Shared/WorldParts.h"
 
 namespace Game {
@@ -34,6 +35,10 @@ void GameManager::SetCollectPos(int index) {
 void GameManager::SetPartyPos() { LookAt(WorldRoot().Child(WorldPart::kPartyPlace), kCloseUpDepth); }
 
 void GameManager::SetShipAim(bool can) { ShipController::InScene().SetShipUIAim(can); }
+
+void GameManager::SetPetIlsandAim(bool can) {
+    if (Node* island = WorldRoot().Find("insect_island(Clone)")) island->Get<piggyController>().SetUnlockUIAim(can);
+}
 
 void GameManager::SetSecondIslandAim(bool can) { WorldRoot().Get<IslandController>().SetUnlockUIAim(can); }
 

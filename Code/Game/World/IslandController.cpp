@@ -4,7 +4,6 @@
 #include "Game/Data/People.h"
 #include "Game/World/People/TinyManAI.h"
 
-#include "Engine/Animation/Animator.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Button.h"
@@ -12,6 +11,7 @@
 #include "Game/Data/DataAsset.h"
 #include "Game/Data/Limits.h"
 #include "Game/World/Buildings/Buildings.h"
+#include "Game/World/Piggy/piggyController.h"
 #include "Game/World/Rewards/Visitors.h"
 #include "Game/World/Shared/WorldParts.h"
 #include "Game/World/Unlocks/Stages.h"
@@ -28,8 +28,6 @@ constexpr Color kNightSky{0.0627f, 0.0627f, 0.0941f, 0.5f};
 // From the repair area to its widget, and from there on.
 constexpr ChildPath kRepairWidget{0, 0};
 constexpr ChildPath kRepairButton{0, 0, 0};
-constexpr ChildPath kRepairHint{2};
-constexpr const char* kAffordableFlag = "unlock";
 
 // The third, fourth and fifth buildings wait for the airship, the insect island and the second island.
 bool IsNextBuildingOnOffer(int count, int rewardIndex) {
@@ -66,6 +64,10 @@ void IslandController::init() {
     Stages::RestoreScenery();
     ShowBuildings();
     AddPeople();
+    if (UnlockedCount() >= kBuildingsForInsectIsland || data.RewardIndex > UnlockStage::kInsectIsland) {
+        InsectIsland().SetActive(true);
+        piggyController::OfIsland().onInit();
+    }
     if (UnlockedCount() == kBuildingsForSecondIsland && data.RewardIndex == UnlockStage::kSecondIsland) {
         world.Child(WorldPart::kRepairArea).SetActive(true);
     }
@@ -110,13 +112,7 @@ void IslandController::ShowBuildings() {
     if (IsNextBuildingOnOffer(count, DataAsset::Instance().RewardIndex)) buildings.Child(count).SetActive(true);
 }
 
-void IslandController::SetUnlockUIAim(bool can) {
-    Node& hint = repair->Child(kRepairHint);
-    hint.SetActive(false);
-    hint.SetActive(true);
-    auto& animator = repair->Get<Animator>();
-    if (animator.GetFlag(kAffordableFlag) != can) animator.SetFlag(kAffordableFlag, can);
-}
+void IslandController::SetUnlockUIAim(bool can) { ShowUnlockHint(*repair, can); }
 
 void IslandController::UnlockClick() { LoadAndSend(Win_Confirm, Msg_Confirm); }
 

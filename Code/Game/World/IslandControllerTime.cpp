@@ -7,6 +7,7 @@
 #include "Game/Data/Saves.h"
 #include "Game/Managers/GameManager.h"
 #include "Game/World/IslandController.h"
+#include "Game/World/Piggy/CoinController.h"
 
 namespace Game {
 namespace {
@@ -61,13 +62,11 @@ void IslandController::Leave() {
 void IslandController::CatchUp() {
     if (!std::exchange(away_, false)) return;
     DataAsset& data = DataAsset::Instance();
-    if (data.OfflineStamp == 0) {
-        data.OfflineStamp = GameManager::GetStamp(true);
-        return;
-    }
+    if (data.OfflineStamp == 0) data.OfflineStamp = GameManager::GetStamp(true);
     const int minutes = SecondsAway() / kSecondsPerMinute;
     AdvanceDay(data.timesystem, minutes);
     if (data.Sguide == DataAsset::GuideState::end) CountUp(data.OfflineTime.time, minutes, data.OfflineTime.maxtime);
+    CoinController::CatchUp(minutes);
     CreditCountdowns();
 }
 

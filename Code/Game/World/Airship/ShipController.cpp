@@ -33,7 +33,6 @@ constexpr ChildPath kFirstPatchButton{1, 3};
 constexpr ChildPath kSecondPatchButton{1, 4};
 constexpr ChildPath kRepairPanel{1, 5};
 constexpr ChildPath kRepairButton{1, 5, 0, 0};
-constexpr ChildPath kRepairEffect{1, 5, 2};
 constexpr int kTraveller = 2;
 
 constexpr Vec3 kIntroStopover{-11, 14, 1};
@@ -245,13 +244,7 @@ void ShipController::UnlockShip() {
 
 void ShipController::UnlockClick() { LoadAndSend(Win_Confirm, Msg_Confirm); }
 
-void ShipController::SetShipUIAim(bool can) {
-    Node& effect = GetNode().Child(kRepairEffect);
-    effect.SetActive(false);
-    effect.SetActive(true);
-    auto& animator = GetNode().Child(kRepairPanel).Get<Animator>();
-    if (animator.GetFlag("unlock") != can) animator.SetFlag("unlock", can);
-}
+void ShipController::SetShipUIAim(bool can) { ShowUnlockHint(GetNode().Child(kRepairPanel), can); }
 
 void ShipController::FixShip() {
     StartBalloon();

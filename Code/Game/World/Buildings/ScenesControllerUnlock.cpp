@@ -11,6 +11,7 @@
 #include "Game/World/Buildings/BuildingParts.h"
 #include "Game/World/Buildings/Buildings.h"
 #include "Game/World/Buildings/ScenesController.h"
+#include "Game/World/Piggy/piggyController.h"
 #include "Game/World/Shared/Story.h"
 #include "Game/World/Shared/WorldParts.h"
 
@@ -101,6 +102,7 @@ void ScenesController::RevealInsectIsland() {
         ShowStoryLine(StoryLine::kInsectIslandFound);
         InsectIsland().SetActive(true);
         InsectIsland().Get<ClipPlayer>().Play();
+        After(InsectIsland(), kStoryPauseSeconds, [] { piggyController::OfIsland().onInit(); });
     });
 }
 

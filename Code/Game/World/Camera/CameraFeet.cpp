@@ -48,15 +48,14 @@ void CameraFeet::Load(Settings& settings) {
 
 void CameraFeet::Start() {
     m_Camera = GetNode().Get<Camera>();
-    FitScreen();
+    FitScreen(*m_Camera);
     m_CameraOffset = GetNode().Position();
 }
 
-// A taller screen sees more above and below, not less at the sides.
-void CameraFeet::FitScreen() {
+void FitScreen(Camera& camera) {
     const Vec2 screen = GetPlatform().screenSize;
     const auto height = static_cast<float>(RoundToInt(kReferenceScreen.x / screen.x * screen.y));
-    m_Camera->fieldOfView *= std::max(height, kReferenceScreen.y) / kReferenceScreen.y;
+    camera.fieldOfView *= std::max(height, kReferenceScreen.y) / kReferenceScreen.y;
 }
 
 void CameraFeet::Update() {

@@ -15,6 +15,9 @@ struct Touch;
 
 namespace Game {
 
+// Widens the view on a taller screen, which then sees more above and below and not less at the sides.
+void FitScreen(Engine::Camera& camera);
+
 class CameraFeet : public Engine::Behaviour {
 public:
     void Load(Engine::Settings& settings) override;
@@ -31,7 +34,6 @@ private:
     void Update() override;
     void LateUpdate() override;
 
-    void FitScreen();
     void FollowFinger(const Engine::Touch& touch);
     void FollowFingers(const std::vector<Engine::Touch>& touches);
     void FollowMouse();

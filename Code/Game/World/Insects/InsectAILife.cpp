@@ -10,6 +10,7 @@
 #include "Game/Data/Limits.h"
 #include "Game/World/GridInit.h"
 #include "Game/World/Insects/InsectAI.h"
+#include "Game/World/Piggy/CoinController.h"
 
 namespace Game {
 
@@ -189,6 +190,12 @@ Routine InsectAI::CoinMission() {
     }
 }
 
-void InsectAI::DropCoin() {}
+void InsectAI::DropCoin() {
+    constexpr float kDropSeconds = 0.1f;
+    CardsData::CoinData& coins = CardsData::Instance().Coindata;
+    if (coins.Current >= coins.Max) return;
+    ++coins.Current;
+    MoveTo(CoinController::Lay(Grid->GetWoldPoint1(orginPoint)), Grid->GetCoinPointByid(orginPoint), kDropSeconds);
+}
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "Game/World/Shared/WorldParts.h"
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Assets/Resources.h"
 #include "Engine/Core/Log.h"
@@ -15,6 +16,7 @@ using namespace Engine;
 constexpr Color kMoonlight{0.6941f, 0.8078f, 1, 1};
 constexpr ChildPath kSecondGround{1, 1};
 constexpr ChildPath kSecondProps{2};
+constexpr ChildPath kInsectLand{0};
 
 void Tint(const Node& node) {
     if (auto* picture = node.TryGet<Picture>()) picture->color = kMoonlight;
@@ -41,13 +43,23 @@ Node& SecondIsland() {
 
 Node& InsectIsland() {
     if (Node* existing = WorldRoot().Find("insect_island(Clone)")) return *existing;
-    return Spawn("ScenePrefab/insect_island", WorldRoot());
+    Node& island = Spawn("ScenePrefab/insect_island", WorldRoot());
+    TintByNight(island.Child(kInsectLand));
+    return island;
 }
 
 void TintByNight(Node& group) {
     if (!WorldRoot().Child(WorldPart::kNight).Active()) return;
     Tint(group);
     for (const auto& child : group.Children()) Tint(*child);
+}
+
+void ShowUnlockHint(Node& sign, bool affordable) {
+    constexpr ChildPath kHint{2};
+    sign.Child(kHint).SetActive(false);
+    sign.Child(kHint).SetActive(true);
+    auto& animator = sign.Get<Animator>();
+    if (animator.GetFlag("unlock") != affordable) animator.SetFlag("unlock", affordable);
 }
 
 }  // namespace Game

@@ -43,4 +43,7 @@ Engine::Node& InsectIsland();
 // While the world is dressed for the night, puts the node's picture and those of its children into moonlight.
 void TintByNight(Engine::Node& group);
 
+// For the sign of one of the three big unlocks: restarts its hint, and shows whether the coins suffice.
+void ShowUnlockHint(Engine::Node& sign, bool affordable);
+
 }  // namespace Game

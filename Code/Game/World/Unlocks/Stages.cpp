@@ -12,6 +12,7 @@
 #include "Game/World/Airship/ShipController.h"
 #include "Game/World/Buildings/Buildings.h"
 #include "Game/World/Buildings/ScenesController.h"
+#include "Game/World/Piggy/piggyController.h"
 #include "Game/World/Shared/Story.h"
 #include "Game/World/Shared/WorldParts.h"
 
@@ -78,6 +79,7 @@ void RepairAirship() {
 void OpenInsectIsland() {
     LookAtIsland(InsectIsland(), 1, [] {
         InsectIsland().SetActive(true);
+        piggyController::OfIsland().Unlockisand();
         RevealBuildingOf(UnlockStage::kInsectIsland);
     });
 }

@@ -27,6 +27,7 @@ struct UnlockHint {
 };
 constexpr UnlockHint kUnlockHints[]{
     {UnlockStage::kAirship, kBuildingsForAirship, kAirshipPrice, &GameManager::SetShipAim},
+    {UnlockStage::kInsectIsland, kBuildingsForInsectIsland, kInsectIslandPrice, &GameManager::SetPetIlsandAim},
     {UnlockStage::kSecondIsland, kBuildingsForSecondIsland, kSecondIslandPrice, &GameManager::SetSecondIslandAim},
 };
 

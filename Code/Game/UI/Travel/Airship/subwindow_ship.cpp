@@ -18,6 +18,8 @@
 #include "Game/UI/Travel/Airship/Traveller.h"
 #include "Game/UI/Travel/Album/subwindow_story.h"
 #include "Game/World/Airship/ShipController.h"
+#include "Game/World/Room/RoomController.h"
+#include "Game/World/Shared/WorldParts.h"
 
 namespace Game {
 
@@ -168,6 +170,10 @@ void subwindow_ship::OpenStory() {
     if (Islandindex != kOpenIsland) return;
     AnalysicManager::Inst().Event_Ca("111114");
     AnalysicManager::Inst().Event_FireBase("ship_window", "查看陈列室", "roomclcik");
+    auto& room = Spawn("ScenePrefab/room/Room", SceneRoot()).Get<RoomController>();
+    room.InitWithIndex(kOpenIsland);
+    if (guid5->Active()) room.SetGuide();
+    RoomController::ShowIslands(false);
 }
 
 void subwindow_ship::guid5click() {
