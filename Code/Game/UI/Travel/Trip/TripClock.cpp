@@ -30,12 +30,12 @@ void TripClock::Run(int max) {
 Routine TripClock::onMission(int max) {
     while (Trip::Record().time > 0) {
         --Trip::Record().time;
-        onTick();
+        onTick.Invoke();
         Send(Win_Game, Msg_ShipProgress, max);
         co_await Seconds(1);
     }
     Send(Win_Game, Msg_ShipProgress, max);
-    onEnd();
+    onEnd.Invoke();
 }
 
 }  // namespace Game
