@@ -3,6 +3,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Runtime.h"
 #include "Engine/Scene/Scene.h"
 #include "Framework/ScreenViews/ScreenViewManager.h"
 #include "Framework/Tools/IEnumeratorTool.h"
@@ -11,6 +12,7 @@
 #include "Game/Managers/AnalysicManager.h"
 #include "Game/Managers/GameManager.h"
 #include "Game/Managers/GuideManager.h"
+#include "Game/UI/Travel/Trip/TripClock.h"
 #include "Game/World/Airship/ShipController.h"
 #include "Game/World/Buildings/Buildings.h"
 #include "Game/World/Buildings/ScenesController.h"
@@ -77,6 +79,7 @@ void windows_main::StartGame() {
     // The camera starts out locked. This comes before the HUD opens, which may bring up a popup that locks it again.
     GameManager::Inst().SetonCameraMove();
     ScreenViewManager::Inst().MainLayer->BeginNavTo(ScreenViewEnum::Game);
+    Service<TripClock>().Resume();
 }
 
 }  // namespace Game

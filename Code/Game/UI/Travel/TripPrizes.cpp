@@ -6,11 +6,9 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
-#include "Framework/UI/UIManager.h"
 #include "Game/Data/AppSettings.h"
 #include "Game/Data/CardsData.h"
 #include "Game/Data/DataAsset.h"
-#include "Game/Data/InsectFacts.h"
 #include "Game/Data/Limits.h"
 #include "Game/Data/Rows.h"
 #include "Game/Managers/AnalysicManager.h"
@@ -18,7 +16,7 @@
 
 namespace Game {
 
-using namespace Framework;
+using namespace Engine;
 
 namespace {
 
@@ -72,14 +70,8 @@ int GrantEgg(int island, int id) {
     ++WonOn(island).egg;
     Report(AppSettings::Instance().tokens.eggWon, "获得蛋", "reward_egg");
 
-    std::vector<DataAsset::TypeInsect>& insects = DataAsset::Instance().LInsect;
     const int species = static_cast<int>(row->Bone);
-    insects.push_back({.name = fmt::format("Pna{}", id),
-                       .bone = species,
-                       .skin = static_cast<int>(row->Skin),
-                       .rate = Insects::kSecondsBetweenNeeds});
-    Send(Win_Insect, Msg_Insect);
-    GameManager::Inst().CreateInsect(static_cast<int>(insects.size()) - 1);
+    GameManager::Inst().GrantEgg(fmt::format("Pna{}", id), species, static_cast<int>(row->Skin));
     return species;
 }
 

@@ -17,6 +17,7 @@
 #include "Game/UI/Travel/Airship/MapSlots.h"
 #include "Game/UI/Travel/Airship/Traveller.h"
 #include "Game/UI/Travel/Album/subwindow_story.h"
+#include "Game/UI/Travel/Trip/subwindow_trip.h"
 #include "Game/World/Airship/ShipController.h"
 #include "Game/World/Room/RoomController.h"
 #include "Game/World/Shared/WorldParts.h"
@@ -86,6 +87,7 @@ void subwindow_ship::Init() {
     Islandindex = kOpenIsland;
     Service<RoomRefill>().Start();
     AddSubWindow<subwindow_story>(kAlbum, "story").Init();
+    AddSubWindow<subwindow_trip>(kTrip, "eventwindow").Init();
     InitShared(kModelPrices);
 
     picker_->onChanged.Add(this, &subwindow_ship::ShowChoice);
@@ -105,7 +107,7 @@ void subwindow_ship::OpenUI(bool showPointer) {
 
     DataAsset::ShipData& trip = data.shipdata;
     if (trip.state == TripState::kTravelling) {
-        ShowPanel(kTravellingPanel);
+        GetSubWindow<subwindow_trip>()->Open();
         return;
     }
     // SetIsland is silent when it is given the number that is held.

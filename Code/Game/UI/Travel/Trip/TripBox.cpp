@@ -16,6 +16,7 @@
 #include "Game/UI/Travel/Trip/TripRules.h"
 #include "Game/UI/Travel/Trip/subwindow_trip.h"
 #include "Game/World/Airship/ShipController.h"
+#include "Game/World/Shared/Purse.h"
 
 namespace Game {
 
@@ -151,9 +152,7 @@ void subwindow_trip::SetRewardItem(Prize type, int index) {
     slot.type = type;
     slot.b_tip = type != Prize::kDiamonds;
     switch (type) {
-        case Prize::kRoomItem:
-            GrantRoomItem(index, slot);
-            break;
+        case Prize::kRoomItem: GrantRoomItem(index, slot); break;
         case Prize::kPostcard:
             GrantPostcard(Island(), index);
             slot.tip = "UI266";
@@ -165,8 +164,7 @@ void subwindow_trip::SetRewardItem(Prize type, int index) {
             break;
         case Prize::kDiamonds: {
             const int diamonds = (BoxLevel() - 1) * kDiamondsPerLevel;
-            DataAsset::Instance().Diamond += diamonds;
-            Send(Win_Game, Msg_Diamond);
+            GainDiamonds(diamonds);
             slot.icon = "image/room/diamond";
             slot.num = fmt::format("  {}", diamonds);
             break;
@@ -193,17 +191,15 @@ void subwindow_trip::GrantRoomItem(int index, BoxItemProps& slot) {
 }
 
 std::string subwindow_trip::SetItemToGold(int index) {
-    DataAsset& data = DataAsset::Instance();
+    const DataAsset& data = DataAsset::Instance();
     const Refund refund = kRefunds.at(index % kRoomItemsPerIsland);
     if (refund.currency == Refund::kHearts) {
         creward = GameManager::Mul(data.eHeart, refund.times);
-        data.Heart = GameManager::Add(data.Heart, creward);
-        Send(Win_Game, Msg_Heart);
+        GainHearts(creward);
         return "image/share/heart";
     }
     creward = GameManager::Mul(data.SecCoin, refund.times);
-    data.Coin = GameManager::Add(data.Coin, creward);
-    Send(Win_Game, Msg_Coin, false);
+    GainCoins(creward);
     return "image/share/gold";
 }
 

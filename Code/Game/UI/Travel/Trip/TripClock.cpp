@@ -1,5 +1,6 @@
 #include "Game/UI/Travel/Trip/TripClock.h"
 
+#include "Engine/Core/Math.h"
 #include "Framework/Tools/IEnumeratorTool.h"
 #include "Framework/UI/UIManager.h"
 #include "Game/UI/Travel/Trip/TripRules.h"

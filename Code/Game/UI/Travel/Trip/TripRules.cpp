@@ -5,13 +5,13 @@
 
 #include "Engine/Core/Random.h"
 #include "Game/Data/Limits.h"
+#include "Game/Data/People.h"
 
 namespace Game::Trip {
 namespace {
 
 using Engine::Random;
 
-constexpr int kExperiencePerLevel = 5;
 constexpr int kBonusPercentPerLevel = 5;
 constexpr int kEasyPercent = 70, kHardPercent = 30;
 constexpr int kPointsForTrying = 1;
@@ -27,9 +27,7 @@ bool ResultWaits() { return IsAt(TripStep::kEvent) && Record().time <= 0; }
 
 bool IsFirstTrip() { return DataAsset::Instance().Achievement(AchievementKind::kTrip).number == 0; }
 
-int Level(const DataAsset::TinyMan& man) { return man.exp / kExperiencePerLevel + 1; }
-
-int BonusPercent(const DataAsset::TinyMan& man) { return (Level(man) - 1) * kBonusPercentPerLevel; }
+int BonusPercent(const DataAsset::TinyMan& man) { return FriendshipLevel(man) * kBonusPercentPerLevel; }
 
 void OfferEvents() {
     if (Record().eventid1 != 0) return;

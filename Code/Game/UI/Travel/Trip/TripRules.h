@@ -20,7 +20,7 @@ bool ResultWaits();
 // No box has been opened yet.
 bool IsFirstTrip();
 
-int Level(const DataAsset::TinyMan& man);
+// What a friend adds to an event's chance.
 int BonusPercent(const DataAsset::TinyMan& man);
 
 // Odd events are the easy ones.

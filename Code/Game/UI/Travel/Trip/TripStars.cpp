@@ -74,7 +74,8 @@ void subwindow_trip::FlyStar(int points, Action onArrival) {
 void subwindow_trip::SetBoxStar() {
     const int points = Trip::Record().rewardindex - pointsInFlight_;
     for (int slot = 0; slot < Trip::kStarSlots; ++slot) {
-        Props->Set(kSlots[slot], StarPicture(std::clamp(points - slot * Trip::kPointsPerStar, 0, Trip::kPointsPerStar)));
+        Props->Set(kSlots[slot],
+                   StarPicture(std::clamp(points - slot * Trip::kPointsPerStar, 0, Trip::kPointsPerStar)));
     }
     SetBoxLevel(Trip::BoxLevel(points));
 }

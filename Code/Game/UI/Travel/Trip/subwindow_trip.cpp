@@ -7,11 +7,11 @@
 #include "Framework/Tools/IEnumeratorTool.h"
 #include "Framework/UI/UIManager.h"
 #include "Game/Data/AppSettings.h"
+#include "Game/Data/People.h"
 #include "Game/Managers/AnalysicManager.h"
 #include "Game/Managers/LangManager.h"
 #include "Game/Managers/NativeBridge.h"
 #include "Game/UI/Shared/Clock.h"
-#include "Game/UI/Travel/Airship/Traveller.h"
 #include "Game/UI/Travel/Trip/TripClock.h"
 #include "Game/UI/Travel/Trip/TripRules.h"
 
@@ -90,8 +90,8 @@ void subwindow_trip::SetStep1() {
     Props->Set(&TripProps::event1_name, EventName(trip.eventid1));
     Props->Set(&TripProps::event2_name, EventName(trip.eventid2));
     Props->Set(&TripProps::role_step1_name, man.name);
-    Props->Set(&TripProps::role_step1_skin, SkinOf(man));
-    Props->Set(&TripProps::role_step1_lv, fmt::format("lv{}", Trip::Level(man)));
+    Props->Set(&TripProps::role_step1_skin, SkinOf(man.id));
+    Props->Set(&TripProps::role_step1_lv, fmt::format("lv{}", FriendshipLevel(man) + 1));
     Props->Set(&TripProps::role_step1_lvrate,
                fmt::format("{}+{}%", LangManager::Inst().GetText("UI231"), Trip::BonusPercent(man)));
     Props->Set(&TripProps::tip, "UI81");
@@ -121,7 +121,7 @@ void subwindow_trip::ShowEvent() {
     Props->Set(&TripProps::step_2, true);
     Props->Set(&TripProps::event_icon, EventRig(event));
     Props->Set(&TripProps::event_name, EventName(event));
-    Props->Set(&TripProps::role_step2_skin, SkinOf(Trip::Traveller()));
+    Props->Set(&TripProps::role_step2_skin, SkinOf(Trip::Traveller().id));
     Props->Set(&TripProps::role_step2_aim, fmt::format("event{}", event));
     Props->Set(&TripProps::success, false);
     Props->Set(&TripProps::fail, false);
