@@ -1,0 +1,134 @@
+#include <fmt/core.h>
+
+#include "Engine/Core/Files.h"
+#include "Engine/Render/Picture.h"
+#include "Game/World/Shared/WorldParts.h"
+#include "Play/PlayTest.h"
+
+namespace Playtest {
+namespace {
+
+using namespace Game;
+
+class WorldTest : public PlayTest {
+protected:
+    static DataAsset& Saved() { return DataAsset::Instance(); }
+    static bool Shown(const Engine::ChildPath& part) { return WorldRoot().Child(part).Active(); }
+};
+
+TEST_F(WorldTest, BuildsWhatTheSaveHasReached) {
+    const struct {
+        int buildings, rewardIndex;
+        bool nextOffered, repairArea, secondIsland;
+    } cases[] = {{1, 0, true, false, false},  {2, 0, false, false, false}, {2, 1, true, false, false},
+                 {3, 1, false, false, false}, {3, 2, true, false, false},  {4, 2, false, true, false},
+                 {4, 3, true, false, true},   {8, 8, false, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} buildings, stage {}", c.buildings, c.rewardIndex));
+        EditSaves([&](DataAsset& game, CardsData& cards) {
+            AfterTutorial(game, cards);
+            AddBuildings(game, c.buildings);
+            game.RewardIndex = c.rewardIndex;
+        });
+        Start();
+        EXPECT_TRUE(Active(fmt::format("World/Scenes/#{}/visuals", c.buildings - 1)));
+        EXPECT_EQ(Active(fmt::format("World/Scenes/#{}/UI/unlock", c.buildings)), c.nextOffered);
+        EXPECT_EQ(Shown(WorldPart::kRepairArea), c.repairArea);
+        EXPECT_EQ(Active("World/Island2(Clone)"), c.secondIsland);
+        EXPECT_EQ(Active("World/insect_island(Clone)"), c.buildings >= 3);
+        EXPECT_EQ(Shown(WorldPart::kBalloon), c.rewardIndex >= 1);
+        EXPECT_EQ(Shown(WorldPart::kButterfly), c.buildings >= 2);
+        EXPECT_TRUE(Active("UIRoot/Bottom/MainGameUI(Clone)/Bottom"));
+        EXPECT_FALSE(Active("UIRoot/Bottom/MainLoading(Clone)") || Active("loading"));
+    }
+}
+
+TEST_F(WorldTest, NightFallsAfterHalfAnHourAwayAndShowsAtTheNextStart) {
+    EditSaves(AfterTutorial);
+    Start();
+    Away(30 * 60);
+    EXPECT_EQ(Saved().timesystem.type, DayPhase::kDay);
+    Away(60);
+    EXPECT_EQ(Saved().timesystem.type, DayPhase::kNight);
+    EXPECT_EQ(Saved().timesystem.time, 0);
+    EXPECT_FALSE(Shown(WorldPart::kNight));
+
+    Restart();
+    EXPECT_FALSE(Shown(WorldPart::kDay));
+    EXPECT_TRUE(Active("World/NightDressing/night/#0"));
+    EXPECT_FALSE(Active("World/NightDressing/night/#1"));
+    EXPECT_LT(Find("World/Detail/#0/#0").Get<Engine::Picture>().color.r, 0.7);
+}
+
+// However the game is left and entered, 600 seconds away come off every countdown once.
+TEST_F(WorldTest, EachAbsenceCountsOnce) {
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+        int seconds;
+    } cases[] = {
+        {"focus", [&] { Away(600); }, 600},
+        {"restart", [&] { Restart(600); }, 600},
+        {"left while loading", [&] { Restart(400, 0.05), Away(100), Restart(100); }, 600},
+        {"clock set back", [&] { Away(-5000), Restart(-5000); }, 0},
+    };
+    constexpr int kLeft = 1000, kPlayed = 12;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditSaves([](DataAsset& game, CardsData& cards) {
+            MiddleGame(game, cards);
+            game.SpeedUpTime = game.ButterflyTime = game.DragonflyTime = game.LadybirdTime = kLeft;
+            game.DiamondAdTime = game.LScenes.at(1).collecttime = kLeft;
+            game.LInsect.at(1).rate = kLeft;
+            game.OfflineTime.time = 0;
+        });
+        Start();
+        c.leave();
+        const DataAsset& game = Saved();
+        for (const int left :
+             {game.SpeedUpTime, game.ButterflyTime, game.DragonflyTime, game.LadybirdTime, game.DiamondAdTime,
+              game.LScenes[1].collecttime, static_cast<int>(game.LInsect[1].rate)}) {
+            EXPECT_LE(left, kLeft - c.seconds);
+            EXPECT_GE(left, kLeft - c.seconds - kPlayed);
+        }
+        EXPECT_LE(game.OfflineTime.time, c.seconds / 60);
+        EXPECT_GE(game.OfflineTime.time, c.seconds / 60 - 2);  // each absence drops its odd seconds
+    }
+}
+
+TEST_F(WorldTest, AnAbsenceCountsWhenTheGameIsQuitWithoutFocus) {
+    EditSaves(AfterTutorial);
+    Start();
+    Engine::Runtime::Current().SetFocus(false);
+    Saved().OfflineStamp -= 600;
+    Restart();
+    EXPECT_EQ(Saved().OfflineTime.time, 10);
+}
+
+TEST_F(WorldTest, OfflineMinutesAreCappedAndBeginAfterTheTutorial) {
+    EditSaves(AfterTutorial);
+    Start();
+    Away(4e9);
+    EXPECT_EQ(Saved().OfflineTime.time, Saved().OfflineTime.maxtime);
+    EXPECT_EQ(Saved().LScenes[0].collecttime, 0);
+
+    EditSaves([](DataAsset& game, CardsData&) {
+        game.Sguide = DataAsset::GuideState::step9;
+        game.Coin = {};
+        game.OfflineTime.time = 0;
+    });
+    Start();
+    Away(600);
+    EXPECT_EQ(Saved().OfflineTime.time, 0);
+}
+
+TEST_F(WorldTest, LosingTheFocusSaves) {
+    EditSaves(AfterTutorial);
+    Start(10);
+    Engine::Runtime::Current().SetFocus(false);
+    EXPECT_GT(Saved().OfflineStamp, options.now + 9);
+    EXPECT_EQ(Engine::Files::Read(options.data + "/" + DataAsset::kFileName), Saved().ToJson());
+}
+
+}  // namespace
+}  // namespace Playtest
