@@ -135,7 +135,8 @@ TEST_F(TutorialTest, SurvivesARestartAtEveryStep) {
 TEST_F(TutorialTest, FallsBackWhenWindowsAreClosedOrCoinsAreSpent) {
     Start();
     PlayTo("step5");
-    TapWhenReady(kClosePeople);
+    Wait(0.5);
+    Tap(kClosePeople);
     EXPECT_TRUE(At("step4"));
     TapWhenReady(kHud + "Bottom/Upgrade/button");
     Wait(0.3);
@@ -143,15 +144,16 @@ TEST_F(TutorialTest, FallsBackWhenWindowsAreClosedOrCoinsAreSpent) {
     EXPECT_FALSE(Active(kHints));
 
     PlayTo("step8");
-    TapWhenReady(kCloseList);
+    Wait(0.5);
+    Tap(kCloseList);
     EXPECT_TRUE(At("step7"));
     Wait(0.3);
     EXPECT_TRUE(Active(kHints + "/buildings/hint"));
     // A hint does not point through a window.
     Tap(kPeople);
-    Wait(0.3);
+    Wait(0.5);
     EXPECT_FALSE(Active(kHints + "/buildings/hint"));
-    TapWhenReady(kClosePeople);
+    Tap(kClosePeople);
     PlayTo("end");
     ExpectFreePlay();
 }

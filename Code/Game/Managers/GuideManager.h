@@ -1,4 +1,4 @@
-// The tutorial: a state machine that records the step reached, shows the bubble over the first building and the hints
+// The tutorial: a state machine that records the step reached, shows the bubble at the first building and the hints
 // over the HUD, and reveals the HUD's buttons one by one.
 #pragma once
 
