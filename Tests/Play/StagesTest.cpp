@@ -30,6 +30,7 @@ const std::string kBoard = "UIRoot/Bottom/BillboardWindow(Clone)/";
 const std::string kShip = "World/Island/ship/";
 const std::string kRepairShip = kShip + "UI/repair/sign/Button";
 const std::string kRepairBridge = "World/Island/#5/#0/#0/#0/#0/#0";
+const std::string kUnlockInsects = "World/insect_island(Clone)/PATH";
 const std::string kBillboard = "World/Island/Billboard/Canvas/Button";
 const std::string kPortal = "World/Island/Portal/Canvas/Button";
 
@@ -122,6 +123,23 @@ TEST_F(StagesTest, AnOfferCannotBeTakenWithoutTheCoins) {
     ExpectFreePlay();
 }
 
+TEST_F(StagesTest, TheInsectIslandIsBoughtOnceWithItsFirstEgg) {
+    StartWith(3, UnlockStage::kInsectIsland, kSecondIslandPrice);
+    Open(kUnlockInsects);
+    Shot("insects-offer");
+    EXPECT_EQ(Text(kOffer + "Num"), "100.00b");
+    Tap(kOffer + "Button");
+    EXPECT_FALSE(Active(UnlockButton(3)));
+    // Its button is still there while the camera moves, and must not offer the second island.
+    Tap(kUnlockInsects);
+    EXPECT_FALSE(Active(kOffer));
+    ExpectFreePlay();
+    Shot("insects-open");
+    EXPECT_EQ(Save().RewardIndex, UnlockStage::kSecondIsland);
+    EXPECT_EQ(Find("World/Insect").ChildCount(), 1);
+    EXPECT_TRUE(Active(UnlockButton(3)));
+}
+
 TEST_F(StagesTest, TheSecondIslandIsBoughtAndIsStillThereAfterARestart) {
     StartWith(4, UnlockStage::kSecondIsland, kSecondIslandPrice);
     Open(kRepairBridge);
@@ -203,6 +221,7 @@ TEST_F(StagesTest, ThePortalGivesAGlimpseAndWhenChargedOpensOnce) {
         ExpectLine("Stu50");
         ExpectFreePlay();
         EXPECT_EQ(Count("Island3(Clone)"), 0);
+        EXPECT_TRUE(CanTap(kPortal));
     };
     expectGlimpse();
     Find("World/Island/Portal/Canvas/lamps/lamp5").SetActive(true);

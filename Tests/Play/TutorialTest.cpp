@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "Engine/Animation/Skeleton.h"
 #include "Game/Managers/GameManager.h"
 #include "Game/Managers/GuideManager.h"
@@ -10,6 +12,7 @@
 #include "Game/World/Shared/Story.h"
 #include "Play/PlayTest.h"
 #include "Play/ReadySaves.h"
+#include "Playtest/Inspect.h"
 
 namespace Playtest {
 namespace {
@@ -173,6 +176,43 @@ TEST_F(TutorialTest, GoesOnWhenSomeoneIsRecruitedAStepEarly) {
     ExpectFreePlay();
     EXPECT_EQ(DataAsset::Instance().LToyman.size(), 1u);
 }
+
+TEST_F(TutorialTest, DoesNotAskForAStarThatWasBoughtEarly) {
+    EditSaves([](DataAsset& game, CardsData& cards) {
+        AfterTutorial(game, cards);
+        game.Sguide = Step::step7;
+    });
+    Start();
+    Tap(kBuildings);
+    Wait(0.5);
+    Tap(kCloseList);
+    ExpectFreePlay();
+}
+
+class StrayTapsTest : public TutorialTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(StrayTapsTest, TheTutorialCanStillBeFinished) {
+    Start();
+    PlayTo(GetParam());
+    std::mt19937 chance(1);
+    for (int tap = 0; tap < 150; ++tap) {
+        const std::vector<std::string> targets = Targets();
+        if (!targets.empty()) Tap(targets[chance() % targets.size()]);
+        Wait(chance() % 4 * 0.2);
+    }
+    // The player closes what is open and comes back to the first building.
+    for (int glance = 0; glance < 20; ++glance) {
+        Wait(1);
+        for (const std::string& target : Targets()) {
+            if ((target.ends_with("/close") || target == kChat) && CanTap(target)) Tap(target);
+        }
+    }
+    if (!Active(kHud)) ReachAndTap("World/Island/Telescope");
+    Reach("World/Scenes/building1/UI/panel");
+    PlayTo("end");
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, StrayTapsTest, testing::ValuesIn(kSteps), [](const auto& step) { return step.param; });
 
 TEST_F(TutorialTest, ALineThatComesDuringAnotherWaitsForItsTurn) {
     EditSaves(AfterTutorial);

@@ -1,5 +1,6 @@
 #include "Game/Managers/GuideManager.h"
 
+#include <algorithm>
 #include <array>
 
 #include "Engine/Scene/Node.h"
@@ -192,7 +193,10 @@ void GuideManager::step6Tostep7() {
     Send(Win_Game, Msg_SceneShow);
 }
 
-void GuideManager::step7Tostep8() { guid1->SetActive(false); }
+void GuideManager::step7Tostep8() {
+    guid1->SetActive(false);
+    IEnumeratorTool::StartCoroutine(this, Step8());
+}
 
 void GuideManager::step8Tostep7() { guid1->SetActive(true); }
 
@@ -238,6 +242,13 @@ Routine GuideManager::Coin() {
 Routine GuideManager::Step6() {
     co_await Seconds(kFirstHeartPatience);
     ChangeFSMState("step6Tostep7");
+}
+
+// Changing the language reveals the buildings list early, so the star may have been bought already.
+Routine GuideManager::Step8() {
+    const auto hasStar = [](const DataAsset::Scenes& building) { return building.s_level > 0; };
+    if (std::ranges::any_of(DataAsset::Instance().LScenes, hasStar)) ChangeFSMState("step8Tostep9");
+    co_return;
 }
 
 Routine GuideManager::Setp9() {

@@ -56,6 +56,7 @@ private:
     Engine::Routine Step2();
     Engine::Routine Coin();
     Engine::Routine Step6();
+    Engine::Routine Step8();
     Engine::Routine Setp9();
     Engine::Routine End();
 

@@ -52,11 +52,15 @@ void PortalController::OpenTheWay() {
 
 void PortalController::Preview() {
     Node& island = Spawn("ScenePrefab/Island" + std::to_string(index), WorldRoot());
-    GameManager::Inst().LookAt(island, kPreviewDepth, island, [&island] {
+    GameManager::Inst().LookAt(island, kPreviewDepth, island, [this, &island] {
         island.SetActive(true);
         island.Child(kPreviewProps).SetActive(false);
         island.Child(kPreviewLand).Get<Animator>().SetTrigger("tip");
-        After(island, kPreviewSeconds, [&island] { island.Destroy(); });
+        After(island, kPreviewSeconds, [this, &island] {
+            island.Destroy();
+            // Otherwise the player is left looking at an empty sky.
+            GameManager::Inst().LookAt(GetNode(), kPreviewDepth);
+        });
     });
     Send(Win_Game, Msg_Hide);
     ShowStoryLine(StoryLine::kPortalGlimpse);
