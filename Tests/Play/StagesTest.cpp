@@ -30,7 +30,7 @@ const std::string kBoard = "UIRoot/Bottom/BillboardWindow(Clone)/";
 const std::string kShip = "World/Island/ship/";
 const std::string kRepairShip = kShip + "UI/repair/sign/Button";
 const std::string kRepairBridge = "World/Island/#5/#0/#0/#0/#0/#0";
-const std::string kUnlockInsects = "World/insect_island(Clone)/PATH";
+const std::string kUnlockInsects = "World/insect_island(Clone)/#2/#1/#0/#1";
 const std::string kBillboard = "World/Island/Billboard/Canvas/Button";
 const std::string kPortal = "World/Island/Portal/Canvas/Button";
 

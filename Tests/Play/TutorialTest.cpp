@@ -5,6 +5,7 @@
 #include <random>
 
 #include "Engine/Animation/Skeleton.h"
+#include "Engine/UI/Text.h"
 #include "Game/Managers/GameManager.h"
 #include "Game/Managers/GuideManager.h"
 #include "Game/Managers/LangManager.h"
@@ -74,6 +75,25 @@ TEST_P(NewPlayerTest, FollowsTheHintsToTheEnd) {
     ExpectFreePlay();
     EXPECT_EQ(DataAsset::Instance().LToyman.size(), 1u);
     EXPECT_EQ(DataAsset::Instance().LScenes.at(0).s_level, 1);
+}
+
+TEST_P(NewPlayerTest, EveryLineFitsTheChatPanel) {
+    options.size = GetParam().size;
+    options.language = GetParam().language;
+    EditSaves(AfterTutorial);
+    Start();
+    ShowStoryLine(StoryLine::kPortalGlimpse);
+    WaitUntil("the line is typed", [&] { return CanTap(kChat); });
+    // Shown without being said, since the intro's lines act on the world.
+    auto& label = Find(kChat + "/chat").Get<Engine::Text>();
+    std::vector<std::string> keys{"Stu50", "Stu51", "Stu52", "Stu53", "Stu57"};
+    for (int line = 15; line <= 22; ++line) keys.push_back("Stu" + std::to_string(line));
+    for (int person = 1; person <= 54; ++person) keys.push_back("Bon" + std::to_string(person));
+    for (const std::string& key : keys) {
+        label.text = TextOf(key);
+        EXPECT_NE(label.text, "") << key;
+        EXPECT_THAT(FaultyTexts(), IsEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, NewPlayerTest,
