@@ -31,6 +31,7 @@ protected:
         EditSaves([](Game::DataAsset& game, Game::CardsData& cards) {
             MiddleGame(game, cards);
             for (auto& building : game.LScenes) building.s_level = 0;
+            game.LToyman.clear();
             game.Coin = game.Heart = {};
             game.SecCoin = {kIncome, 0};
             game.eHeart = {kHeartUnit, 0};

@@ -57,9 +57,9 @@ TEST_F(RewardsTest, EachPlacementPaysItsOwnRewardOnceAndNothingWhenClosedEarly) 
     // This also loads every window, so that each hears the others' results.
     for (const Offer& offer : Offers()) {
         Press(offer.opener);
-        EXPECT_EQ(Calls("AdReady").at(0).AsArray().at(1).AsString(), offer.placement);
+        EXPECT_EQ(Calls("AdReady").at(0)[1].AsString(), offer.placement);
         Press(offer.watch);
-        EXPECT_EQ(Calls("AdClick").at(0).AsArray().at(1).AsString(), offer.placement);
+        EXPECT_EQ(Calls("AdClick").at(0)[1].AsString(), offer.placement);
         Tap("Native/Ad/close");
         Wait(kAdSeconds);
         Press(offer.close);

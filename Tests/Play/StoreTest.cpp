@@ -27,7 +27,7 @@ protected:
         EXPECT_EQ(Save().Diamond, diamonds);
         EXPECT_EQ(Cards().ToJson(), cards);
         Press(button);
-        EXPECT_EQ(Calls("pay").back().AsArray().at(1).AsString(), product);
+        EXPECT_EQ(Calls("pay").back()[1].AsString(), product);
         Tap("Native/Pay/confirm");
     }
 
@@ -65,8 +65,8 @@ TEST_F(StoreTest, EachPackageGrantsItsGoodsAndSavesThem) {
         bool airship;
     };
     const std::vector<Totals> totals{
-        {300, 3, 0, 180, 8, 2, false},   {900, 6, 3, 180, 8, 2, false},  {2900, 6, 8, 180, 9, 2, false},
-        {4900, 11, 8, 180, 9, 3, false}, {8900, 20, 8, 360, 9, 3, true},
+        {300, 3, 0, 180, 0, 2, false},   {900, 6, 3, 180, 0, 2, false},  {2900, 6, 8, 180, 1, 2, false},
+        {4900, 11, 8, 180, 1, 3, false}, {8900, 20, 8, 360, 1, 3, true},
     };
     Start();
     int package = 0;
