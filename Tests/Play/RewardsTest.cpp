@@ -37,7 +37,8 @@ protected:
             {"Ad1", kButterfly, kReward + "Button", kReward + "close", {.hearts = kHeartUnit * 200}},
             {"Ad2", kBee, kOffline + "Ad", kOffline + "Title/close", {kIncome * 600, kHeartUnit * 60}},
             {"Ad5", kHud + "Top/functions/shop/diamond", kFreeDiamonds + "Button", kFreeDiamonds + "close", {0, 0, 50}},
-            {"Ad_Alading", kBalloon, kSpeed + "Ad", kSpeed + "Title/close", {}},
+            // The speed-up sets the idle teapot going, and its first cycle of 2 s is over in half a second.
+            {"Ad_Alading", kBalloon, kSpeed + "Ad", kSpeed + "Title/close", {.coins = 5}},
         };
     }
 
