@@ -13,6 +13,7 @@
 #include "Game/Managers/AudioManager.h"
 #include "Game/Managers/GameManager.h"
 #include "Game/UI/Screens/UIText.h"
+#include "Game/World/Airship/ShipParts.h"
 #include "Game/World/Buildings/Buildings.h"
 #include "Game/World/Camera/CameraFeet.h"
 #include "Game/World/Rewards/Visitors.h"
@@ -24,16 +25,15 @@ namespace {
 
 using namespace Engine;
 using namespace Framework;
+using namespace ShipPart;
 
 constexpr int kBody = 0;
-constexpr ChildPath kTapButton{1, 0};
 constexpr ChildPath kGuideHint{1, 2};
 constexpr ChildPath kGuideText{1, 2, 0};
 constexpr ChildPath kFirstPatchButton{1, 3};
 constexpr ChildPath kSecondPatchButton{1, 4};
 constexpr ChildPath kRepairPanel{1, 5};
 constexpr ChildPath kRepairButton{1, 5, 0, 0};
-constexpr int kTraveller = 2;
 
 constexpr Vec3 kIntroStopover{-11, 14, 1};
 constexpr float kCameraDepth = 1;
@@ -122,6 +122,7 @@ void ShipController::onDisVisible() {
                    .OnComplete([this] {
                        WaitOutOfSight();
                        Send(Win_Game, Msg_ShipUI, true);
+                       onGone.Invoke();
                    });
 }
 

@@ -24,6 +24,9 @@ public:
     // The departure, and the return.
     void onDisVisible();
     void OnVisible();
+    void WaitOutOfSight();
+    // A departure has ended.
+    Engine::Event<> onGone;
 
     // Shows the player the broken airship and its repair panel.
     void UnlockShip();
@@ -45,7 +48,6 @@ private:
     void Start() override;
     void BeginIntro();
     void Fly(const IntroFlight& flight, Engine::Vec3 destination, Engine::Action onArrival);
-    void WaitOutOfSight();
     Engine::Tween FadeTo(float alpha);
     void SetAlpha(float alpha);
     void SetCamera();

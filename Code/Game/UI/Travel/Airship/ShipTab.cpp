@@ -10,6 +10,7 @@
 #include "Framework/UI/UIManager.h"
 #include "Game/Data/DataAsset.h"
 #include "Game/Data/Limits.h"
+#include "Game/Data/Products.h"
 #include "Game/Data/Saves.h"
 #include "Game/Managers/AnalysicManager.h"
 #include "Game/Managers/GameManager.h"
@@ -28,9 +29,6 @@ constexpr int kPrice = 0;
 constexpr ChildPath kPackClose{0, 0, 1};
 constexpr ChildPath kPackBuy{0, 2};
 
-// The store sells the same pack. It is pending under another name here, so that the result comes to this window.
-constexpr const char* kPackProduct = "package5";
-constexpr const char* kPendingPack = "package6";
 constexpr int kPackDiamonds = 4000;
 
 std::string GreyIcon(int index) { return fmt::format("image/ship/grayicon/{}", index + 1); }
@@ -154,7 +152,11 @@ void ShipTab::ChoseClick() {
     onChosen.Invoke(ShipIndex);
 }
 
-void ShipTab::ShopBuy() { NativeBridge::RequestPayment(kPackProduct, kPendingPack, kPackDiamonds); }
+// The store sells the same pack. It is pending under another name here, so that the result comes to this window.
+void ShipTab::ShopBuy() {
+    NativeBridge::RequestPayment(Product::Package(Product::kAirship), Product::Package(Product::kAirshipFromItsWindow),
+                                 kPackDiamonds);
+}
 
 void ShipTab::ShopBuySuccess() {
     ShopClose();
@@ -162,7 +164,7 @@ void ShipTab::ShopBuySuccess() {
 }
 
 void ShipTab::OnCloseShop() {
-    if (GameManager::Inst().GetStu() == kPackProduct) SetSlots();
+    if (GameManager::Inst().GetStu() == Product::Package(Product::kAirship)) SetSlots();
 }
 
 }  // namespace Game
