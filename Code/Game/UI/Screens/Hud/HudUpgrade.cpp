@@ -70,7 +70,6 @@ void windows_game::pressedUpgradeWorker() {
     AudioManager::Inst().PlaySound(Sound::kUp);
     upgradebtn->GetNode().Get<ClipPlayer>().Play();
     GameManager::Inst().UpdateWorker(index);
-    GuideManager::Inst().ChangeFSMState("step2Tostep3");
 }
 
 }  // namespace Game
