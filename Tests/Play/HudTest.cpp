@@ -1,4 +1,4 @@
-#include "Engine/Scene/Scene.h"
+#include "Engine/Animation/Animator.h"
 #include "Framework/UI/UIManager.h"
 #include "Game/World/Shared/GetCoinMsg.h"
 #include "Play/HudPlayTest.h"
@@ -31,6 +31,18 @@ TEST_F(HudTest, ButtonsAppearAsTheTutorialGoesOn) {
         });
         EXPECT_EQ(Active(Hud("Bottom/Storage")), step != step7);
         EXPECT_EQ(Active(Hud("Top/functions")), step == end);
+    }
+}
+
+TEST_F(HudTest, TheRepairHintIsOnFromTheExactPrice) {
+    for (const float thousands : {100.0f, 99.999f}) {
+        StartWith([&](DataAsset& game) {
+            game.LScenes.resize(2);
+            StopIncome(game);
+            game.RewardIndex = UnlockStage::kAirship;
+            game.Coin = {thousands, 1};
+        });
+        EXPECT_EQ(Find("World/Island/ship/#1/#5").Get<Animator>().GetFlag("unlock"), thousands == 100);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "Engine/Audio/AudioSource.h"
-#include "Engine/UI/Button.h"
-#include "Game/Managers/LangManager.h"
 #include "Play/HudPlayTest.h"
+#include "Play/Tutorial.h"
 
 namespace Playtest {
 namespace {
@@ -56,6 +55,18 @@ TEST_F(SettingsTest, ASpeedUpEndsOnTimeAcrossALanguageChange) {
     EXPECT_FALSE(building());
 }
 
+TEST_F(SettingsTest, TheTutorialGoesOnAfterALanguageChangeAtAnyStep) {
+    Start(1);
+    for (const char* step : {"begin", "step1", "step2", "step3", "step4", "step7", "step9"}) {
+        SCOPED_TRACE(step);
+        PlayTutorial(GetDriver(), step);
+        Wait(0.5);
+        ChangeLanguage(Saved().setdata.language == Language::kKorean ? Language::kEnglish : Language::kKorean);
+    }
+    PlayTutorial(GetDriver());
+    TapWhenReady(Hud("Top/functions/quest"));
+}
+
 struct PopupCase {
     const char* name;
     std::string opener;  // under the HUD, or in the world
@@ -85,7 +96,8 @@ TEST_P(LanguageChangeTest, ThePopupComesBackInEachLanguage) {
     // The last round chooses the language that is in use.
     for (const Language next : {kKorean, kChineseTraditional, kChineseSimplified, kChineseSimplified}) {
         if (opener.starts_with("World")) {
-            WaitUntil("it is in the world", [&] { return Active(opener); }, 600);
+            WaitUntil(
+                "it is in the world", [&] { return Active(opener); }, 600);
             Reach(opener);
             Open(opener);
         } else {
@@ -120,7 +132,8 @@ const PopupCase kPopups[]{
      [](DataAsset& game) {
          game.shipdata = {.state = TripState::kTravelling, .islandid = 1, .step = TripStep::kChoosing, .isshow = true};
      }},
-    {"Airship", "World/Island/ship/UI/tap", [](DataAsset& game) { game.Achievement(AchievementKind::kTrip).number = 1; }},
+    {"Airship", "World/Island/ship/UI/tap",
+     [](DataAsset& game) { game.Achievement(AchievementKind::kTrip).number = 1; }},
     {"Billboard", "World/Island/Billboard/Canvas/Button"},
     {"Unlock", "World/Scenes/building4/UI/unlock"},
     {"Confirm", "World/Island/repair/#0/#0/#0", [](DataAsset& game) { AddBuildings(game, 4); }},
