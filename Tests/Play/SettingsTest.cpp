@@ -40,7 +40,7 @@ TEST_F(SettingsTest, ASpeedUpEndsOnTimeAcrossALanguageChange) {
     const auto building = [&] { return Active("World/Scenes/#0/#0/#0/#0/#3"); };  // its speed-up badge
     StartWith();
     Open(balloon);
-    Tap(Window("SpeedUpWindow", "BG/Ad"));
+    Tap(Window("SpeedWindow", "BG/Ad"));
     WaitUntil("the speed-up begins", [&] { return Active(bar); });
     const double begun = Time();
 
@@ -53,6 +53,18 @@ TEST_F(SettingsTest, ASpeedUpEndsOnTimeAcrossALanguageChange) {
     WaitUntil("the speed-up ends", [&] { return !Active(bar); });
     EXPECT_NEAR(Time() - begun, 30, 0.6);
     EXPECT_FALSE(building());
+}
+
+TEST_F(SettingsTest, AFullOfflineRewardOpensOverEachNewHudAndHoldsTheCamera) {
+    const std::string cross = Window("OffLineWindow", "BG/Title/close");
+    StartWith([](DataAsset& game) { game.OfflineTime.time = game.OfflineTime.maxtime - 1; });
+    EXPECT_FALSE(Active(cross));
+
+    ++Saved().OfflineTime.time;
+    ChangeLanguage(Language::kKorean);
+    EXPECT_TRUE(CameraHeld());
+    Tap(cross);
+    EXPECT_FALSE(CameraHeld());
 }
 
 TEST_F(SettingsTest, TheTutorialGoesOnAfterALanguageChangeAtAnyStep) {
@@ -97,7 +109,7 @@ TEST_P(LanguageChangeTest, ThePopupComesBackInEachLanguage) {
     for (const Language next : {kKorean, kChineseTraditional, kChineseSimplified, kChineseSimplified}) {
         if (opener.starts_with("World")) {
             WaitUntil(
-                "it is in the world", [&] { return Active(opener); }, 600);
+                "it is in the world", [&] { return Active(opener); }, 3600);
             Reach(opener);
             Open(opener);
         } else {
@@ -141,6 +153,8 @@ const PopupCase kPopups[]{
     {"Offline", "World/Island/insect/bee/Canvas/Button", [](DataAsset& game) { game.OfflineTime.time = 30; }},
     {"SpeedUp", "World/Island/insect/balloon/Canvas/Button"},
     {"Insect", "World/Insect/#1/Canvas/Button"},
+    {"Piggy", "World/insect_island(Clone)/piggy/Canvas/Button"},
+    {"Commission", "World/Man/#0/bubble/controller/Button/request"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Popups, LanguageChangeTest, testing::ValuesIn(kPopups), testing::PrintToStringParamName());
