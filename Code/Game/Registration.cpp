@@ -89,12 +89,9 @@ void AddWindows(Program& program) {
     program.Add(Window<subwindow_offline>(Win_Offline, "UIPrefab/OffLineWindow"));
     program.Add(Window<subwindow_speedup>(Win_Speedup, "UIPrefab/SpeedWindow"));
     program.Add(Window<subwindow_store>(Win_Shop, "UIPrefab/StoreWindow"));
-    program.Add(Window<subwindow_storage>(Win_Bag, "UIPrefab/BagWindow"));
-    program.Add(Window<windows_guid>(Win_Guid, "UIPrefab/startchat"));
-    program.Add(Window<subwindow_ship>(Win_Ship, "UIPrefab/ShipWindow"));
-    program.Add(Window<subwindow_piggy>(Win_Piggy, "UIPrefab/PiggyWindow"));
     program.Add(Window<subwindows_unlock>(Win_Unlock, "UIPrefab/UnlockWindow"));
     program.Add(Window<subwindow_billboard>(Win_billboard, "UIPrefab/BillboardWindow"));
+    program.Add(Window<subwindow_piggy>(Win_Piggy, "UIPrefab/PiggyWindow"));
     program.Add(Window<subwindow_storage>(Win_Bag, "UIPrefab/BagWindow"));
     program.Add(Window<subwindow_tinyman>(Win_TinyMan, "UIPrefab/TinyManWindow"));
     program.Add(Window<subwindow_confirm>(Win_Confirm, "UIPrefab/Confirmwindow"));
