@@ -6,6 +6,8 @@
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Core/Files.h"
 #include "Game/Data/Limits.h"
+#include "Game/UI/Travel/Trip/TripRules.h"
+#include "Game/UI/Travel/TripPrizes.h"
 #include "Play/HudPlayTest.h"
 #include "Play/Trips.h"
 
@@ -133,6 +135,32 @@ TEST_F(TripTest, EveryEventIsActedOutAndPaysItsStars) {
     }
 }
 
+TEST_F(TripTest, TheDrawsHaveTheirOdds) {
+    const auto share = [](const std::function<bool()>& draw) {
+        constexpr int kDraws = 4000;
+        int hits = 0;
+        for (int i = 0; i < kDraws; ++i) hits += draw();
+        return static_cast<double>(hits) / kDraws;
+    };
+    StartTravelling([](DataAsset&, CardsData&) {});
+
+    for (const auto& [exp, event, odds] : {std::tuple{0, 1, 0.7}, {0, 2, 0.3}, {12, 9, 0.8}, {12, 10, 0.4}}) {
+        Saved().LToyman[0].exp = exp;
+        const auto succeeds = [event = event] {
+            Saved().LToyman[0].energy = 10;
+            Game::Trip::BeginEvent(event);
+            return Trip().result == 1;
+        };
+        EXPECT_NEAR(share(succeeds), odds, 0.025) << "event " << event;
+    }
+    for (const auto& [postcards, eggs, odds] : {std::tuple{7, 2, 0.673}, {9, 8, 0.0}, {10, 7, 1.0}, {10, 8, 0.0}}) {
+        Won().story = postcards;
+        Won().egg = eggs;
+        const double drawn = share([] { return DrawPostcardOrEgg(kMeadow) == Prize::kEgg; });
+        EXPECT_NEAR(drawn, odds, odds == 0 ? 0 : 0.025) << postcards << " postcards, " << eggs << " eggs";
+    }
+}
+
 TEST_F(TripTest, ATiredTravellerNeedsAWholeAdvertisement) {
     StartTravelling([](DataAsset& game, CardsData&) {
         game.LToyman[0].energy = 5;
@@ -188,7 +216,7 @@ TEST_F(TripTest, ReopeningTheWindowAroundAResultPaysItOnce) {
     };
     StartTravelling([](DataAsset& game, CardsData&) { SetEvent(game.shipdata, 2, true, 0); });
     Wait(1);
-    // The second opening's star button is still on its way when the first one's would have been tapped.
+    // The second opening's star button is still on its way when the first one's is tapped.
     reopen();
     reopen();
     TapWhenReady(In("BG/step2/reward"));
@@ -342,17 +370,24 @@ TEST_F(TripTest, EnoughTripsCompleteTheIslandAndThenGiveNoMore) {
     EXPECT_EQ(Text(kShipWindow + "BG/journey/map/info/progress/num"), "100%");
 }
 
-TEST_F(TripTest, EveryTextFitsInTheOtherLanguages) {
+TEST_F(TripTest, EveryTextFitsInEveryLanguage) {
     options.size = {1080, 2340};
-    for (const Language language : {Language::kKorean, Language::kChineseTraditional, Language::kChineseSimplified}) {
+    for (const Language language :
+         {Language::kEnglish, Language::kKorean, Language::kChineseTraditional, Language::kChineseSimplified}) {
         const std::string name = fmt::format("language{}-", static_cast<int>(language));
         StartTravelling([&](DataAsset& game, CardsData&) {
             game.setdata.language = language;
             game.LToyman[0].energy = 0;
-            game.shipdata.isshow = false;
             FillBox(game.shipdata, kLastBoxLevel);
         });
         Look(name + "tired");
+        Open(In("BG/Title/close"));
+        Trip().isshow = false;
+        Open(kTripNotice);
+        for (const std::string step : {"guid1", "guid2", "guid3"}) {
+            Look(name + step);
+            Open(In(step + "/#0"));
+        }
         Open(In("BG/box_reward"));
         Look(name + "help");
         Open(In("help_window/BG/Tile/close"));

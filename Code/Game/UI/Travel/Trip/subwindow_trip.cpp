@@ -75,7 +75,9 @@ void subwindow_trip::InitWindow() {
     } else {
         SetStep1();
     }
-    shownBoxLevel_ = Trip::BoxLevel(Trip::Record().rewardindex - pointsInFlight_);
+    DataAsset::ShipData& trip = Trip::Record();
+    trip.rewardtype = Trip::BoxLevel(trip.rewardindex);
+    shownBoxLevel_ = Trip::BoxLevel(trip.rewardindex - pointsInFlight_);
     SetBoxStar();
 }
 
