@@ -11,8 +11,8 @@ using namespace Game;
 constexpr double kPatienceSeconds = 150;  // longer than an event
 constexpr double kGlanceSeconds = 0.25;
 constexpr double kPopInSeconds = 0.5;
-constexpr const char* kRoomHint = "Room(Clone)/#1/#5/#0";
-constexpr const char* kRoomClose = "Room(Clone)/#1/#1";
+const std::string kRoomHint = "Room(Clone)/#1/#5/#0";
+const std::string kRoomClose = "Room(Clone)/#1/#1";
 
 const DataAsset::ShipData& Trip() { return DataAsset::Instance().shipdata; }
 
@@ -100,11 +100,11 @@ void ComeHome(Driver& driver) {
     if (Shows(flyHome)) driver.Tap(flyHome);
     TapOnceShown(driver, kAirshipButton);
     // After the first trip the captain insists on a look at the showroom.
-    if (!Shows(kShipWindow + "guid5")) return;
-    TapOnceShown(driver, kShipWindow + "guid5/#0");
-    for (const char* button : {kRoomHint, kRoomClose}) {
-        if (Shows(button)) TapOnceShown(driver, button);
+    if (Shows(kShipWindow + "guid5")) {
+        for (const std::string& button : {kShipWindow + "guid5/#0", kRoomHint, kRoomClose})
+            TapOnceShown(driver, button);
     }
+    driver.Wait(kPopInSeconds);
 }
 
 }  // namespace Playtest
