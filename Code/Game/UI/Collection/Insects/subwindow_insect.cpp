@@ -49,7 +49,6 @@ void subwindow_insect::Init() {
 
 void subwindow_insect::Open() {
     Popup::Open();
-    Transform->MoveToFront();
     AudioManager::Inst().PlaySound(Sound::kMenu);
 }
 
