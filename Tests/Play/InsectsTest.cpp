@@ -26,7 +26,8 @@ const std::string kList = kWindow + "BG/bg/ScrollView/Viewport/Content";
 const std::string kAlbum = kWindow + "BG/world/ScrollView/Viewport/Content";
 
 std::string OnIsland(int index) { return fmt::format("World/Insect/#{}", index); }
-std::string Bubble(int index) { return OnIsland(index) + "/#0/#0/#0"; }
+std::string Body(int index) { return OnIsland(index) + "/#0/#0"; }
+std::string Bubble(int index) { return Body(index) + "/#0"; }
 std::string Tool(int button) { return fmt::format("{}btnlist/toolitem{}/btn", kPage, button); }
 std::string Row(int index) { return fmt::format("{}/#{}/bg", kList, index); }
 
@@ -53,11 +54,19 @@ protected:
         Start();
     }
 
+    // It may stand behind another, through which the window's list leads to it.
     void OpenOn(int index) {
-        Reach(OnIsland(index) + "/#0/#0");
-        TapWhenReady(OnIsland(index) + "/#0/#0");
+        Reach(Body(index));
+        int tapped = index;
+        WaitUntil("one can be tapped", [&] {
+            if (CanTap(Body(tapped))) return true;
+            tapped = (tapped + 1) % Find("World/Insect").ChildCount();
+            return false;
+        });
+        Tap(Body(tapped));
         Wait(0.5);
-        ASSERT_TRUE(Active(kWindow + "BG"));
+        EXPECT_TRUE(Active(fmt::format("{}/#{}/selected", kList, tapped)));
+        if (tapped != index) ReachAndTap(Row(index));
     }
 
     // Returns when the tool's effect is over.
@@ -123,9 +132,9 @@ TEST_F(InsectsTest, FromBuyingTheIslandWithoutDiamondsToAFullyGrownInsect) {
     EXPECT_EQ(Data().LInsect.size(), 2u);
 
     // The store's package brings a third egg, and the diamonds to raise the first insect.
-    TapWhenReady(kHud + "Top/BG/shop/store");
+    TapWhenReady(kHud + "Top/#1/#2/#0");
     Wait(0.5);
-    ReachAndTap("UIRoot/Bottom/StoreWindow(Clone)/BG/package/Viewport/Content/#3/Button");
+    ReachAndTap("UIRoot/Bottom/StoreWindow(Clone)/BG/package/Viewport/Content/#3");
     TapWhenReady("Native/Pay/confirm");
     Wait(1);
     if (CanTap("UIRoot/Bottom/StoreWindow(Clone)/BG/close")) Tap("UIRoot/Bottom/StoreWindow(Clone)/BG/close");

@@ -85,6 +85,8 @@ void subwindow_insect::InsectClick(const InsectMsg& message) {
         row.Set(&InsectItemProps::tip, Records().at(row.id).eggstate != kNoNeed);
     }
     ClickItem(message.index);
+    // Brings its row into view. The help entry stands at the list's far end.
+    list_->SetNormalizedPosition(static_cast<float>(message.index) / static_cast<float>(Records().size()));
 }
 
 // Lists the records that have no row yet.

@@ -7,6 +7,7 @@
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Routines/Routine.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/UI/ScrollView.h"
 #include "Engine/UI/Toggle.h"
 #include "Game/Data/InsectFacts.h"
 #include "Game/UI/Collection/Insects/InsectProps.h"
@@ -104,6 +105,7 @@ private:
     Field<Node> btnlist{this, "BG/bg/insect/btnlist"};
     Field<Node> tip{this, "BG/bg/tip"}, upgradeaim{this, "BG/bg/upgrade"};
     Field<Node> insectwindow{this, "BG/bg/insect"}, helpwindow{this, "BG/bg/help"};
+    Field<Engine::ScrollView> list_{this, "BG/bg/ScrollView"};
     Field<Node> Helpitem{this, "BG/bg/ScrollView/Viewport/Content/HelpItem/bg"};
 };
 
