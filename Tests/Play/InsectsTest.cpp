@@ -134,10 +134,11 @@ TEST_F(InsectsTest, FromBuyingTheIslandWithoutDiamondsToAFullyGrownInsect) {
     // The store's package brings a third egg, and the diamonds to raise the first insect.
     TapWhenReady(kHud + "Top/#1/#2/#0");
     Wait(0.5);
-    ReachAndTap("UIRoot/Bottom/StoreWindow(Clone)/BG/package/Viewport/Content/#3");
+    const std::string store = "UIRoot/Bottom/StoreWindow(Clone)/";
+    ReachAndTap(store + "BG/package/Viewport/Content/package4");
+    TapWhenReady(store + "SpecialWindow/BG/buy");
     TapWhenReady("Native/Pay/confirm");
     Wait(1);
-    if (CanTap("UIRoot/Bottom/StoreWindow(Clone)/BG/close")) Tap("UIRoot/Bottom/StoreWindow(Clone)/BG/close");
     OpenOn(2);
     EXPECT_EQ(Text(kPage + "info/name"), "Opal");
     EXPECT_TRUE(Shows(kAlbum + "/#7/partrait", "image/insect/insect8/0"));
@@ -233,7 +234,11 @@ TEST_F(InsectsTest, TheAlbumFillsWithEggsAndFullyGrownInsects) {
 
     Use(3);
     EXPECT_EQ(At(0).time, 100);
+    Calls();
     Tap(kLevelButton);
+    const Engine::Value::Array events = Calls("LogEvent");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0][2].AsString(), "昆虫升级");
     EXPECT_FALSE(Active(kPage + "btnlist"));
     EXPECT_FALSE(Active(kPage + "progress"));
     EXPECT_FALSE(Active(kLevelButton));
@@ -270,8 +275,7 @@ TEST_F(InsectsTest, InsectsWalkAskAndDropCoinsWhileThereIsRoom) {
     const Engine::Vec3 start = Find(OnIsland(0)).Position();
     Wait(20);
     EXPECT_EQ(Coins().Current, 0);
-    WaitUntil(
-        "the grown one's first coin", [&] { return Coins().Current == 1; }, 30);
+    WaitUntil("the young one walks", [&] { return Find(OnIsland(0)).Position().x != start.x; });
 
     WaitUntil(
         "the young one asks", [&] { return Active(Bubble(0)); }, 100);
@@ -281,7 +285,7 @@ TEST_F(InsectsTest, InsectsWalkAskAndDropCoinsWhileThereIsRoom) {
     Wait(2);
     EXPECT_FALSE(Active(Bubble(0))) << "a request that nobody answers ends";
     EXPECT_EQ(At(0).eggstate, 0);
-    EXPECT_NE(Find(OnIsland(0)).Position().x, start.x);
+    EXPECT_GT(Coins().Current, 0);
 
     for (int i = 0; i < 15; ++i) {
         Wait(20);
