@@ -43,8 +43,6 @@ public:
     void MissonClick();
     void onSetSkin(int recordIndex);
 
-    InsectState State() const;
-
 protected:
     void Start() override;
 
@@ -63,6 +61,7 @@ private:
     Engine::Bt::Task CreateBehaviourTree();
     void UpdateBlackboards() {}
     void StartLife(bool idle);
+    InsectState State() const;
     void SetState(InsectState state);
     void Stand(InsectState state);
     void SetOff();
