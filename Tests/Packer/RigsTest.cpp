@@ -115,12 +115,15 @@ TEST_F(RigsTest, FaultsNameTheirLine) {
     }
 }
 
-TEST_F(RigsTest, ATemplatesClipsAreChecked) {
+TEST_F(RigsTest, ATemplatesClipsSkinsAndAnimationsAreChecked) {
+    Source("Rigs/twin.yaml", "{path: twin, extends: doll}");
     Source("Clips/common.yaml", "pop: {.scale: {0: 0, 1: 1}}");
     const std::pair<std::string, std::string> cases[] = {
         {"ClipPlayer: {clip: hop}", "Clips/hop"},
         {"ClipPlayer: {clip: {.size: 1}}", "channel"},
         {"Animator: {states: {in: {clip: pop, next: idle}}}", "no state idle"},
+        {"Skeleton: {rig: twin, skin: skin9, animation: bow}", "the rig 'twin' has no skin 'skin9'"},
+        {"Skeleton: {rig: twin, skin: skin1, animation: run}", "the rig 'twin' has no animation 'run'"},
     };
     for (const auto& [line, fault] : cases) {
         Source("Templates/bad.yaml", "name: bad\n" + line);

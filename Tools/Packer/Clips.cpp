@@ -40,6 +40,15 @@ void AddAnimatorReferences(const Yaml& animator, std::vector<Reference>& referen
     }
 }
 
+void AddSkeletonReferences(const Yaml& skeleton, std::vector<Reference>& references) {
+    const std::string rig = skeleton["rig"].scalar;
+    for (const char* kind : {"skin", "animation"}) {
+        const Yaml name = skeleton[kind];
+        if (rig.empty() || name.scalar.empty()) continue;
+        references.push_back({rig, kRigExtension, name.where, PartName(kind, name.scalar)});
+    }
+}
+
 }  // namespace
 
 Engine::Track CheckedTrack(const std::string& name, const Yaml& keys) {
@@ -65,6 +74,7 @@ std::vector<Reference> AnimationReferences(const Yaml& behaviour) {
     std::vector<Reference> references;
     if (behaviour.key == "ClipPlayer") AddReferences(behaviour.Require("clip"), references);
     if (behaviour.key == "Animator") AddAnimatorReferences(behaviour, references);
+    if (behaviour.key == "Skeleton") AddSkeletonReferences(behaviour, references);
     return references;
 }
 

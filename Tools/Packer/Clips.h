@@ -17,7 +17,7 @@ void PackClips(Job& job);
 Engine::Track CheckedTrack(const std::string& name, const Yaml& keys);
 Engine::Value CheckedClip(const Yaml& clip);
 
-// Checks the clips in a template's ClipPlayer or Animator, named by its key, and gives the assets that they need.
+// Checks a template's ClipPlayer, Animator or Skeleton, named by its key, and gives what it needs to be animated.
 std::vector<Reference> AnimationReferences(const Yaml& behaviour);
 
 }  // namespace Packer

@@ -41,6 +41,8 @@ struct PlannedBundle {
 
 }  // namespace
 
+std::string PartName(std::string_view kind, std::string_view name) { return fmt::format("{} '{}'", kind, name); }
+
 void Package::Claim(const std::string& path, std::string_view extension, const Location& where) {
     const auto [claim, fresh] = claims_.try_emplace(path, extension, where);
     if (!fresh) throw Error(where, "the path '" + path + "' is also made at " + claim->second.second.Text());
@@ -85,14 +87,19 @@ bool Package::Has(const Reference& reference) const {
     return claim != claims_.end() && claim->second.first == reference.extension;
 }
 
+std::string Package::FaultOf(const Reference& reference) const {
+    const std::string whole = PartName(reference.extension.substr(1), reference.path);
+    if (!Has(reference)) return "there is no " + whole;
+    if (reference.part.empty() || assets_.at(reference.path).parts.contains(reference.part)) return "";
+    return fmt::format("the {} has no {}", whole, reference.part);
+}
+
 void Package::CheckReferences() const {
     std::set<std::string> faults;
     for (const auto& [path, asset] : assets_) {
         for (const Reference& reference : asset.references) {
-            if (Has(reference)) continue;
-            const std::string message =
-                fmt::format("there is no {} '{}'", reference.extension.substr(1), reference.path);
-            faults.insert(Error(reference.where, message).what());
+            const std::string fault = FaultOf(reference);
+            if (!fault.empty()) faults.insert(Error(reference.where, fault).what());
         }
     }
     if (!faults.empty()) throw std::runtime_error(fmt::format("{}", fmt::join(faults, "\n")));

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,7 +38,11 @@ struct Reference {
     std::string path;
     std::string_view extension;
     Location where;
+    std::string part = {};  // one of the asset's `parts` that is needed, if any
 };
+
+// A part of an asset as messages name it: "skin 'gold'".
+std::string PartName(std::string_view kind, std::string_view name);
 
 struct Asset {
     std::string path;
@@ -45,6 +50,7 @@ struct Asset {
     std::string bytes;
     Location where;
     std::vector<Reference> references = {};
+    std::set<std::string> parts = {};  // a rig's skins and animations
 };
 
 class Package {
@@ -65,6 +71,8 @@ public:
 private:
     void Claim(const std::string& path, std::string_view extension, const Location& where);
     bool Has(const Reference& reference) const;
+    // Empty when the reference is sound.
+    std::string FaultOf(const Reference& reference) const;
     void CheckReferences() const;
 
     std::mutex mutex_;

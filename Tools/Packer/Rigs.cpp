@@ -57,6 +57,13 @@ void PackStill(const Yaml& still, const RigSource& source, Package& package) {
     }
 }
 
+std::set<std::string> PartsOf(const Rig& rig) {
+    std::set<std::string> parts;
+    for (const Rig::Skin& skin : rig.Skins()) parts.insert(PartName("skin", skin.name));
+    for (const Rig::Animation& animation : rig.Animations()) parts.insert(PartName("animation", animation.name));
+    return parts;
+}
+
 }  // namespace
 
 void PackRigs(Job& job) {
@@ -74,7 +81,8 @@ void PackRigs(Job& job) {
         for (int sprite = 0; const Picture& picture : source.Pictures()) {
             job.package.Add(SpriteSource{source.GetRig().SpritePath(sprite++), atlas, picture, {}, false});
         }
-        job.package.Add(Asset{path->Text(), kRigExtension, source.AssetBytes(), path->where});
+        job.package.Add(
+            Asset{path->Text(), kRigExtension, source.AssetBytes(), path->where, {}, PartsOf(source.GetRig())});
     });
 }
 
