@@ -9,7 +9,9 @@
 #include "Framework/UI/AWindow.h"
 #include "Framework/UI/Adaptors/ComponentValueAdaptorManager.h"
 #include "Framework/UI/UIManager.h"
+#include "Framework/UI/ViewBinder.h"
 #include "Framework/UI/Widgets/IButton.h"
+#include "Framework/UI/Widgets/IDrag.h"
 
 namespace Framework {
 namespace {
@@ -122,6 +124,33 @@ struct CarelessProps : PropsOf<CarelessProps> {
 struct Careless : AWindow<CarelessProps> {
     Field<Node> missing{this, "nowhere"};
     Field<Button> title{this, "title"};
+};
+
+// The adaptor keys that the shop does not use.
+struct TrimProps : PropsOf<TrimProps> {
+    Color ink{1, 0, 0, 1}, tint{0, 1, 0, 1};
+    float fill = 0.25f;
+    bool off = false;
+    int shown = 2;
+    std::string rig = "spine/blob", once = "hop", lostSprite = "image/none";
+    Action listener = [] { Hear("added"); };
+
+    static void Describe(Bindings<TrimProps>& bind) {
+        using namespace AdaptorKeys;
+        bind.TextColor("ink", &TrimProps::ink, "title");
+        bind.ImageColor("tint", &TrimProps::tint, "bar/fill");
+        bind.Fill("fill", &TrimProps::fill, "bar/fill");
+        bind.Sprite("lostSprite", &TrimProps::lostSprite, "bar/fill");
+        bind.Bind("enabled", &TrimProps::off, "bar", BindType::Slider, kEnabled);
+        bind.Bind("active", &TrimProps::off, "banner/name", BindType::Text, kActive);
+        bind.Bind("shown", &TrimProps::shown, "slots", BindType::TransformChild, kShowChildren);
+        bind.Skeleton("rig", &TrimProps::rig, "mascot");
+        bind.Bind("once", &TrimProps::once, "mascot", BindType::Skeleton, kSingleAnimation);
+        bind.Bind("button", &TrimProps::listener, "quit", BindType::Button, kAddListener);
+        bind.Bind("soft", &TrimProps::listener, "soft", BindType::IButton, kAddListener);
+        bind.Bind("noCallback", &TrimProps::off, "banner/buy", BindType::Button, kOnClick);
+        bind.Bind("noKey", &TrimProps::fill, "title", BindType::Text, kFillAmount);
+    }
 };
 
 class WindowsTest : public FrameworkTest {
@@ -271,6 +300,33 @@ TEST_F(WindowsTest, OnlyRecordedMembersReachTheirWidgets) {
     EXPECT_EQ(props.Members().back().name, "HasRows");
 }
 
+TEST_F(WindowsTest, TheRarerAdaptorKeysDoTheirJobs) {
+    Node& view = VnResources::Load<Template>("UIPrefab/Shop")->Instantiate(SceneRoot());
+    Button &quit = view.At("quit").Get<Button>(), &buy = view.At("banner/buy").Get<Button>();
+    IButton& soft = view.At("soft").Get<IButton>();
+    quit.onClick.Add(quit, [] { Hear("kept"); });
+    soft.onClick.AddListener([] { Hear("kept"); });
+    buy.onClick.Add(buy, [] { Hear("removed"); });
+    TrimProps props;
+    props.SetAllPropertyChanged();
+    ViewBinder::SetComponentValue(view, props);
+
+    const Image& image = view.At("bar/fill").Get<Image>();
+    EXPECT_EQ(view.At("title").Get<Text>().color, props.ink);
+    EXPECT_EQ(image.color, props.tint);
+    EXPECT_EQ(image.fillAmount, props.fill);
+    EXPECT_EQ(image.sprite, nullptr);
+    EXPECT_FALSE(view.At("bar").Get<Slider>().IsRunning());
+    EXPECT_FALSE(view.At("banner/name").Active());
+    EXPECT_TRUE(view.At("slots/#1").Active() && !view.At("slots/#2").Active());
+    EXPECT_EQ(view.At("mascot").Get<Skeleton>().AnimationName(), "hop");
+    quit.onClick.Invoke();
+    soft.onClick.Invoke();
+    buy.onClick.Invoke();
+    EXPECT_THAT(heard, ElementsAre("kept", "added", "kept", "added"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("【config】不存在资源:image/none", "不存在赋值字段:fillAmount"));
+}
+
 TEST_F(WindowsTest, AScrollListReusesItsItemsByPosition) {
     Shop& shop = OpenShop();
     const Node& content = shop.Transform->At("list/Viewport/Content");
@@ -333,6 +389,23 @@ TEST_F(WindowsTest, AnIButtonIsGreyWhilePressedAndFiresOnceForATap) {
     EXPECT_EQ(image.color.r, 1);
     Release({300, -400});
     EXPECT_THAT(heard, ElementsAre("tap"));
+}
+
+TEST_F(WindowsTest, AnIDragForwardsADragToTheCallbacksThatAreSet) {
+    IDrag& pad = Show(R"({"name": "pad", "size": [100, 100], "TapArea": {}, "IDrag": {}})").Child(0).Get<IDrag>();
+    Drag({0, 0}, {300, 0});
+    Release({300, 0});
+
+    Vec2 reached;
+    pad.begindrag = [](const PointerEvent&, Node& node) { Hear("begin " + node.name); };
+    pad.drag = [&reached](const PointerEvent& event, Node&) { reached = event.position; };
+    pad.enddrag = [](const PointerEvent&, Node& node) { Hear("end " + node.name); };
+    Tap({0, 0});
+    Drag({0, 0}, {0, 200});
+    EXPECT_THAT(heard, ElementsAre("begin pad"));
+    Release({0, 200});
+    EXPECT_THAT(heard, ElementsAre("begin pad", "end pad"));
+    EXPECT_EQ(reached, Pixel({0, 200}));
 }
 
 }  // namespace

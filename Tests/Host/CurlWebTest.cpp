@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -57,6 +58,25 @@ TEST_F(CurlWebTest, AFailureHasAReasonAndNoBody) {
         EXPECT_THAT(reply.error, HasSubstr(reason));
         EXPECT_EQ(reply.body, "");
     }
+}
+
+TEST_F(CurlWebTest, AServerWhoseCertificateNobodyVouchesForIsRefused) {
+    // The certificate is sound and names the right address; it is only signed by itself.
+    constexpr const char* kServeOnce = R"sh(
+        pem=$(mktemp) || exit
+        trap 'rm "$pem"' EXIT
+        openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -addext subjectAltName=IP:127.0.0.1 \
+            -keyout - -out - >"$pem" 2>/dev/null
+        timeout 30 openssl s_server -accept 127.0.0.1:0 -cert "$pem" -www -naccept 1 2>&1)sh";
+    const std::unique_ptr<FILE, int (*)(FILE*)> said(popen(kServeOnce, "r"), pclose);
+    int port = 0;
+    for (char line[256]; port == 0 && std::fgets(line, sizeof line, said.get());)
+        std::sscanf(line, "ACCEPT 127.0.0.1:%d", &port);
+    ASSERT_NE(port, 0);
+
+    const Engine::WebReply reply = Fetch("https://127.0.0.1:" + std::to_string(port), "");
+    EXPECT_THAT(reply.error, HasSubstr("certificate"));
+    EXPECT_EQ(reply.body, "");
 }
 
 }  // namespace
