@@ -1,12 +1,14 @@
 #include "Game/Registration.h"
 
 #include "Engine/Assets/Resources.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Scene/Behaviours.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Template.h"
 #include "Framework/Launch/Program.h"
 #include "Framework/ScreenViews/IScreenView.h"
+#include "Framework/Tools/VnDebug.h"
 #include "Framework/UI/UIManager.h"
 #include "Game/Managers/AnalysicManager.h"
 #include "Game/Managers/AudioManager.h"
@@ -112,25 +114,25 @@ void AddBehaviours(Behaviours& behaviours) {
     behaviours.Add<CameraFliter>("CameraFliter");
     behaviours.Add<CameraMove>("CameraMove");
     behaviours.Add<CanTest>("CanTest");
+    behaviours.Add<CoinController>("CoinController");
     behaviours.Add<FingerCtrl>("FingerCtrl");
     behaviours.Add<GridInit>("GridInit");
-    behaviours.Add<InsectAI>("InsectAI");
     behaviours.Add<GuidePointer>("GuidePointer");
+    behaviours.Add<InsectAI>("InsectAI");
     behaviours.Add<IslandController>("IslandController");
     behaviours.Add<Loading>("Loading");
     behaviours.Add<ManController>("ManController");
-    behaviours.Add<PressdBtn>("PressdBtn");
-    behaviours.Add<PortalController>("PortalController");
-    behaviours.Add<ScenesController>("ScenesController");
-    behaviours.Add<SpeedUpController>("SpeedUpController");
-    behaviours.Add<ScrollPageTool>("ScrollPageTool");
-    behaviours.Add<ShipController>("ShipController");
-    behaviours.Add<TinyManAI>("TinyManAI");
-    behaviours.Add<CoinController>("CoinController");
     behaviours.Add<piggyController>("PiggyController");
+    behaviours.Add<PortalController>("PortalController");
+    behaviours.Add<PressdBtn>("PressdBtn");
     behaviours.Add<RoomCamera>("RoomCamera");
     behaviours.Add<RoomController>("RoomController");
     behaviours.Add<RoomDragArea>("RoomDragArea");
+    behaviours.Add<ScenesController>("ScenesController");
+    behaviours.Add<ScrollPageTool>("ScrollPageTool");
+    behaviours.Add<ShipController>("ShipController");
+    behaviours.Add<SpeedUpController>("SpeedUpController");
+    behaviours.Add<TinyManAI>("TinyManAI");
     behaviours.Add<UIText>("UIText");
     behaviours.Add<WorkerBtn>("WorkerBtn");
 }
@@ -149,14 +151,20 @@ void Register() {
 }
 
 void Start(StartOptions options) {
+    if (options.log) VnDebug::KeepOpen();
     Register();
+    // The game relies on every asset of its own, so it does not begin with a part of them.
+    if (const std::string bundle = Resources::FindIncompleteBundle(); !bundle.empty()) {
+        const std::string why = "The bundle " + bundle + " is missing or damaged";
+        LogError("{}", why);
+        return Runtime::Current().Fail(why);
+    }
     const auto scene = Resources::Load<Template>("Scenes/Main");
     if (!scene) {
         Runtime::Current().Fail("There is no scene in the package " + GetPlatform().packageFolder);
         return;
     }
     Service<Scene>().Load(*scene);
-    if (auto* logging = SceneRoot().FindBelow<VnDebug>(); logging && options.log) logging->SetIsLog(true);
 }
 
 }  // namespace Game

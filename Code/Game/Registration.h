@@ -4,13 +4,14 @@
 namespace Game {
 
 struct StartOptions {
-    bool log = false;  // turns the scene's logging switch on
+    bool log = false;  // writes the gated log, whatever the scene's logging switch says
 };
 
 // Fills the current runtime's tables of managers, windows, screen views and behaviours.
 void Register();
 
-// Registers and loads the scene; the game begins with the runtime's next frame. Without a scene the run fails.
+// Registers and loads the scene; the game begins with the runtime's next frame. With an incomplete package the run
+// fails.
 void Start(StartOptions options = {});
 
 }  // namespace Game

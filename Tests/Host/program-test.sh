@@ -72,6 +72,10 @@ StartsUpInOrder() {
     truncate -s 1000 bin/package/Android/Art/Config.json
     timeout 60 "bin/$(basename "$program")" >damaged.log 2>&1
     (($? == 1)) && [[ $(tail -n 1 damaged.log) == *Config.json\ is\ damaged ]] || fail "a damaged manifest went unreported"
+
+    truncate -s -1 "bin/package/$(awk '$1 == "DataAsset" { print $2 }' bin/package/Resources.index)"
+    timeout 60 "bin/$(basename "$program")" >damaged.log 2>&1
+    (($? == 1)) && [[ $(tail -n 1 damaged.log) == *bundle*damaged ]] || fail "a truncated bundle went unreported"
 }
 
 # Sets `row` to the mean screen row of the first island's lawn, and `depth` to their spread, in tenths of a row.

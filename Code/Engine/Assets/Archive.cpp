@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <array>
+#include <fstream>
 
 #include "Engine/Core/Log.h"
 
@@ -13,6 +14,17 @@ std::shared_ptr<Archive> Archive::Open(std::string bytes, std::string label) {
     if (!archive->names_.empty()) return archive;
     LogError("the bundle {} is damaged", archive->label_);
     return nullptr;
+}
+
+bool Archive::IsComplete(const std::string& file) {
+    // A zip file without a comment ends in a record of fixed size.
+    constexpr std::streamoff kEndRecordBytes = 22;
+    constexpr std::string_view kEndSignature = "PK\5\6";
+    std::string signature(kEndSignature.size(), '\0');
+    std::ifstream(file, std::ios::binary)
+        .seekg(-kEndRecordBytes, std::ios::end)
+        .read(signature.data(), std::ssize(signature));
+    return signature == kEndSignature;
 }
 
 Archive::Archive(std::string bytes, std::string label) : bytes_(std::move(bytes)), label_(std::move(label)) {

@@ -14,6 +14,8 @@ class Archive {
 public:
     // Null, with a logged error, when the bytes are no zip file with at least one entry. `label` names it in the log.
     static std::shared_ptr<Archive> Open(std::string bytes, std::string label);
+    // Whether the file is there and ends as a bundle does. Only that end is read.
+    static bool IsComplete(const std::string& file);
 
     Archive(const Archive&) = delete;
     Archive& operator=(const Archive&) = delete;

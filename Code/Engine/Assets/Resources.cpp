@@ -1,7 +1,10 @@
 #include "Engine/Assets/Resources.h"
 
+#include <algorithm>
+#include <set>
 #include <sstream>
 
+#include "Engine/Assets/Archive.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Runtime.h"
@@ -21,6 +24,14 @@ struct ResourceIndex {
 };
 
 }  // namespace
+
+std::string Resources::FindIncompleteBundle() {
+    std::set<std::string> files;
+    for (const auto& [path, file] : Service<ResourceIndex>().fileOf)
+        files.insert(GetPlatform().packageFolder + "/" + file);
+    const auto found = std::ranges::find_if_not(files, Archive::IsComplete);
+    return found == files.end() ? "" : *found;
+}
 
 Bundle* Resources::Find(const std::string& path) {
     ResourceIndex& index = Service<ResourceIndex>();

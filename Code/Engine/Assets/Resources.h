@@ -23,6 +23,9 @@ public:
         }
     }
 
+    // The file of a bundle of the package that is missing or cut short; empty when there is none.
+    static std::string FindIncompleteBundle();
+
 private:
     static Bundle* Find(const std::string& path);
 };

@@ -9,6 +9,7 @@ namespace {
 
 struct Gate {
     bool open = false;
+    bool keptOpen = false;
 };
 
 }  // namespace
@@ -25,10 +26,12 @@ void VnDebug::LogError(std::string_view message) {
     if (IsOpen()) WriteLog(LogLevel::Error, message);
 }
 
-void VnDebug::SetIsLog(bool on) { Service<Gate>().open = IsLog = on; }
+void VnDebug::KeepOpen() { Service<Gate>().keptOpen = true; }
+
+void VnDebug::Update() { Service<Gate>().open = IsLog; }
 
 void VnDebug::Load(Settings& settings) { settings.Read("IsLog", IsLog); }
 
-bool VnDebug::IsOpen() { return Runtime::Exists() && Service<Gate>().open; }
+bool VnDebug::IsOpen() { return Runtime::Exists() && (Service<Gate>().open || Service<Gate>().keptOpen); }
 
 }  // namespace Framework

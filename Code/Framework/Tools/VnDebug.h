@@ -21,16 +21,17 @@ public:
     }
     static void LogError(std::string_view message);
 
-    // Sets the switch with effect at once rather than from the next frame.
-    void SetIsLog(bool on);
+    // For the playtest driver: opens the gate for the rest of the run, also before there is a logging object.
+    static void KeepOpen();
+
     void Load(Settings& settings) override;
 
     bool IsLog = false;
 
 private:
     static bool IsOpen();
-    void Awake() override { SetIsLog(IsLog); }
-    void Update() override { SetIsLog(IsLog); }
+    void Awake() override { Update(); }
+    void Update() override;
 };
 
 }  // namespace Framework
