@@ -203,6 +203,16 @@ TEST_F(DatabaseTest, RowsAreReadByColumnNameAndArgumentsAreNeverSql) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("select * from goods where Colour = 1")));
 }
 
+TEST_F(DatabaseTest, TheHotfixHelperMakesRowsOnlyWhileItRuns) {
+    Launch();
+    HotfixHelper& hotfix = Service<HotfixHelper>();
+    hotfix.Types.push_back({typeid(Goods), [] { return Goods{.Name = "patched"}; }});
+    const auto firstName = [] { return SqliteHelper::DB().GetTableRuntime().ToSearch<Goods>("Id").at(0).Name; };
+    EXPECT_EQ(firstName(), "");
+    hotfix.IsRunning = true;
+    EXPECT_EQ(firstName(), "patched");
+}
+
 TEST_F(DatabaseTest, WhatIsWrittenReadsBackAndAFailedInsertLeavesNothing) {
     const std::string file = folder + "/new.db";
     SQLiteService service(SQLiteConnection::Open(file));

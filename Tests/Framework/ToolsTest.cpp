@@ -1,8 +1,10 @@
 #include "Framework/FrameworkTest.h"
+#include "Framework/Tools/DelegateRegistration.h"
 #include "Framework/Tools/FileHelper.h"
 #include "Framework/Tools/IEnumeratorTool.h"
 #include "Framework/Tools/VnDebug.h"
 #include "Framework/Tools/VnGameObjectPools.h"
+#include "Framework/Tools/VnUtils.h"
 
 namespace Framework {
 namespace {
@@ -88,6 +90,27 @@ TEST_F(ToolsTest, TheLogFollowsItsSwitchFromTheNextFrame) {
     Frames(1);
     VnDebug::Log("x", "red");
     EXPECT_THAT(lines, ElementsAre("<color=red>x</color>"));
+}
+
+TEST_F(ToolsTest, AGateThatIsKeptOpenNeedsNoSwitch) {
+    VnDebug::KeepOpen();
+    VnDebug::Log("before there is a switch");
+    SceneRoot().AddChild("logging").Add<VnDebug>();
+    Frames(1);
+    VnDebug::Log("with the switch off");
+    EXPECT_THAT(lines, ElementsAre("before there is a switch", "with the switch off"));
+}
+
+TEST_F(ToolsTest, ARegistrationIsInsertedOnceAndOnlyInTheEditor) {
+    const std::string marked = data + "/marked", unmarked = data + "/unmarked";
+    FileHelper::WriteAllText(marked, "a;\n//[insert]\n");
+    FileHelper::WriteAllText(unmarked, "a;\n");
+    InsertDelegateRegistration(marked, "on a device;");
+    platform.kind = static_cast<decltype(platform.kind)>(RuntimePlatform::WindowsEditor);
+    for (const std::string& file : {marked, marked, unmarked}) InsertDelegateRegistration(file, "b;");
+    EXPECT_EQ(Files::Read(marked), "a;\nb;\n//[insert]\n");
+    EXPECT_EQ(Files::Read(unmarked), "a;\n");
+    EXPECT_THAT(lines, ElementsAre("请手动添加：b;"));
 }
 
 TEST_F(ToolsTest, FilesAreWrittenIntoNewFoldersAndHashed) {

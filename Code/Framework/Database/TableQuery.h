@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Runtime.h"
 #include "Framework/Database/SQLiteConnection.h"
+#include "Framework/Tools/HotfixHelper.h"
 
 namespace Framework {
 
@@ -25,7 +27,10 @@ public:
     template <class Row>
     std::vector<Row> ToSearch(const char* selection = "*") const {
         std::vector<Row> rows;
-        if (!Search(selection, Row::kTable, [&rows] { return Columns::Of(rows.emplace_back()); })) rows.clear();
+        const auto addRow = [&rows, &hotfix = Engine::Service<HotfixHelper>()] {
+            return Columns::Of(rows.emplace_back(hotfix.IsRunning ? hotfix.CreateInstance<Row>() : Row()));
+        };
+        if (!Search(selection, Row::kTable, addRow)) rows.clear();
         return rows;
     }
 

@@ -58,11 +58,8 @@ private:
     std::map<std::string, ClassData> ClassDataMap_StringKey;
 };
 
-// The attribute of a manager that keeps no classes.
-struct NoAttribute : ManagerAtrribute {};
-
 // T is the manager itself and V its attribute.
-template <class T, class V = NoAttribute>
+template <class T, class V>
 class ManagerBase : public IMgr {
 public:
     static T& Inst() { return Service<T>(); }

@@ -62,8 +62,9 @@ void AssetBundleMgr::DoNextTask() {
     curDoTask = std::move(allTaskGroupList.front());
     allTaskGroupList.pop_front();
 
+    curDoTask->SetDebugManifest(config->Manifest);
     VnDebug::LogFormat(">>>>任务组|id:{0} 任务数:{1} - {2}", curDoTask->Id, curDoTask->TaskQueueNum,
-                       config->Manifest.GetManifestItemByHash(curDoTask->MainAsset)->Name);
+                       curDoTask->MainName());
     curDoTask->AddOnComplete([this](const LoadedAsset&) { DoNextTask(); });
     curDoTask->DoNextTask();
 }

@@ -24,6 +24,11 @@ void LoaderTaskGroup::DoNextTask() {
     }
 }
 
+const std::string& LoaderTaskGroup::MainName() const {
+    const ManifestItem* item = config ? config->GetManifestItemByHash(MainAsset) : nullptr;
+    return item ? item->Name : MainAsset;
+}
+
 void LoaderTaskGroup::OnTaskDone(const LoaderTaskData& task, LoadAssetState state, const LoadedAsset& asset) {
     --curDoTaskNum;
     if (state == LoadAssetState::IsLoding) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Framework/Resources/IResMgr.h"
+#include "Framework/Resources/ManifestConfig.h"
 
 namespace Framework {
 
@@ -30,6 +31,9 @@ public:
 
     void AddOnComplete(IResMgr::OnLoaded callback) { onTaskCompleteCallback.push_back(std::move(callback)); }
     void DoNextTask();
+    void SetDebugManifest(const ManifestConfig& manifest) { config = &manifest; }
+    // For the log: the main asset's path or, without a manifest that lists it, its hash.
+    const std::string& MainName() const;
     void Stop() { isStop = true; }
     bool IsComplete() const { return reported_ == TaskQueueNum; }
 
@@ -43,6 +47,7 @@ private:
     StartTask loadAssetAction;
     std::vector<IResMgr::OnLoaded> onTaskCompleteCallback;
     std::deque<LoaderTaskData> taskList;
+    const ManifestConfig* config = nullptr;
     int curDoTaskNum = 0;
     int reported_ = 0;
     bool isStop = false;

@@ -22,6 +22,7 @@ void ScreenViewLayer::BeginNavTo(int name) {
 
     found->second->BeginInit();
     if (currentView) currentView->BeginExit();
+    currentViewIndex = kNewestView;
     currentView = found->second.get();
     navViews.push_back(currentView);
     if (navViews.size() > kHistoryLength) navViews.erase(navViews.begin());

@@ -26,9 +26,12 @@ public:
     const int layerid;
 
 private:
+    static constexpr int kNewestView = -1;
+
     std::map<int, std::unique_ptr<IScreenView>> allViews;
     std::vector<IScreenView*> navViews;
     IScreenView* currentView = nullptr;
+    int currentViewIndex = kNewestView;  // the place in the history
 };
 
 }  // namespace Framework

@@ -12,7 +12,11 @@ void AnalysicManager::Init() {
     NativeBridge::Call(NativeMethod::kSetAnalyticsLogging, {false});
 
     const std::string status = NativeBridge::Call(NativeMethod::kCheckDependencies);
-    if (status != kNativeAvailable) Engine::LogError("The app services' dependencies are not met: {}", status);
+    if (status == kNativeAvailable) {
+        app.emplace();
+    } else {
+        Engine::LogError("The app services' dependencies are not met: {}", status);
+    }
 }
 
 void AnalysicManager::Event_Ca(const std::string& name) {

@@ -1,14 +1,18 @@
 // Reports what the player does to the analytics and attribution services, through the native side.
 #pragma once
 
+#include <optional>
 #include <string>
 
-#include "Framework/Managers/ManagerBase.h"
+#include "Game/Managers/Attributes.h"
 
 namespace Game {
 
-class AnalysicManager : public Framework::ManagerBase<AnalysicManager> {
+class AnalysicManager : public Framework::ManagerBase<AnalysicManager, AnalysicAttribute> {
 public:
+    // Stands for the app services' default application, which lives on the native side.
+    struct App {};
+
     void Init() override;
 
     // Sends a six-digit event number or an attribution token to both services.
@@ -17,6 +21,8 @@ public:
     // An economic action: where, what, on what, a value before and after it, and what was gained and spent.
     void Event_FireBase(const std::string& page, const std::string& key, const std::string& targetid, int before = 0,
                         int after = 0, const std::string& gain = "", const std::string& use = "");
+
+    std::optional<App> app;  // once the dependency check has succeeded
 };
 
 }  // namespace Game

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Engine/Routines/Routine.h"
-#include "Framework/Managers/ManagerBase.h"
+#include "Game/Managers/Attributes.h"
 #include "Game/Managers/Sound.h"
 
 namespace Engine {
@@ -20,7 +20,7 @@ class AudioSource;
 
 namespace Game {
 
-class AudioManager : public Framework::ManagerBase<AudioManager> {
+class AudioManager : public Framework::ManagerBase<AudioManager, AudioAttribute> {
 public:
     void Init() override;
 

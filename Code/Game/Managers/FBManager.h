@@ -1,10 +1,10 @@
 // A manager without behaviour. It is registered and started like the others, and nothing else uses it.
 #pragma once
 
-#include "Framework/Managers/ManagerBase.h"
+#include "Game/Managers/Attributes.h"
 
 namespace Game {
 
-class FBManager : public Framework::ManagerBase<FBManager> {};
+class FBManager : public Framework::ManagerBase<FBManager, FBAttribute> {};
 
 }  // namespace Game

@@ -2,11 +2,11 @@
 
 namespace Game {
 
-void FSM::AddState(const std::string& name) { mStateDict[name] = {}; }
+void FSM::AddState(const std::string& name) { mStateDict[name] = {name}; }
 
 void FSM::AddTranslation(const std::string& fromState, const std::string& name, const std::string& toState,
                          FSMCallfunc callfunc) {
-    mStateDict.at(fromState).TranslationDict[name] = {toState, std::move(callfunc)};
+    mStateDict.at(fromState).TranslationDict[name] = {fromState, name, toState, std::move(callfunc)};
 }
 
 void FSM::HandleEvent(const std::string& name, const Param& param) {

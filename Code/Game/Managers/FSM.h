@@ -35,11 +35,12 @@ public:
 
 private:
     struct FSMTranslation {
-        std::string ToState;
+        std::string FromState, Name, ToState;
         FSMCallfunc OnTranslationCallback;
     };
 
     struct FSMState {
+        std::string Name;
         std::unordered_map<std::string, FSMTranslation> TranslationDict;
     };
 

@@ -7,9 +7,9 @@
 
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Math.h"
-#include "Framework/Managers/ManagerBase.h"
 #include "Game/Data/CoinType.h"
 #include "Game/Data/Kinds.h"
+#include "Game/Managers/Attributes.h"
 
 namespace Engine {
 class Node;
@@ -20,7 +20,7 @@ namespace Game {
 class CameraFeet;
 class ScenesController;
 
-class GameManager : public Framework::ManagerBase<GameManager> {
+class GameManager : public Framework::ManagerBase<GameManager, GameAttribute> {
 public:
     // --- Big numbers (GameManagerNumbers.cpp). Every result is normalised.
     static CoinType Mul(CoinType v, float x);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Engine/Routines/Routine.h"
-#include "Framework/Managers/ManagerBase.h"
+#include "Game/Managers/Attributes.h"
 #include "Game/Managers/FSM.h"
 
 namespace Engine {
@@ -15,7 +15,7 @@ class Node;
 
 namespace Game {
 
-class GuideManager : public Framework::ManagerBase<GuideManager> {
+class GuideManager : public Framework::ManagerBase<GuideManager, GuideAttribute> {
 public:
     void Init() override;
     // Finds the bubble and the overlay, once the world has been built.

@@ -5,12 +5,12 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "Framework/Managers/ManagerBase.h"
 #include "Game/Data/Kinds.h"
+#include "Game/Managers/Attributes.h"
 
 namespace Game {
 
-class LangManager : public Framework::ManagerBase<LangManager> {
+class LangManager : public Framework::ManagerBase<LangManager, LangAttribute> {
 public:
     using Texts = std::unordered_map<std::string, std::string>;
 

@@ -74,6 +74,7 @@ TEST_F(ServicesTest, UnmetDependenciesAreLoggedAndReportingGoesOn) {
     answer = "outdated";
     AnalysicManager::Inst().Init();
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("outdated")));
+    EXPECT_FALSE(AnalysicManager::Inst().app);
     EXPECT_THAT(calls.at(0), testing::MatchesRegex(R"(StartAnalytics\["[0-9a-f]{24}",".+"\])"));
     calls.clear();
     AnalysicManager::Inst().Event_FireBase("page", "key", "3", 1, 2, "", "coin:8.00");
