@@ -33,6 +33,8 @@ TEST_F(PackerTest, BadSourcesAreReportedWithFileAndLine) {
         {"Art/a.svg", Svg("<g data-sprite='x'/>\n<g data-sprite='x'/>"), "Art/a.svg:2: error: the path 'a/x' is also"},
         {"Art/a.svg", Svg("\n<g data-sprite='x' data-box='0 0 4000 9'/>"), "Art/a.svg:2: error: 6400 x 14 pixels"},
         {"Templates/T.yaml", "name: a\nat: b: c", "Templates/T.yaml:2:"},
+        {"Templates/T.yaml", "{name: a}\nscale: 2", "T.yaml:2: error: this stands after the end"},
+        {"Templates/T.yaml", "{name: a}\n,", "T.yaml:2: error: this stands after the end"},
         {"Templates/T.yaml", "name: a\nname: b", "T.yaml:2: error: the key 'name' stands here twice"},
         {"Templates/T.yaml", "name: a\nsise: [1, 1]", "T.yaml:2: error: a node has no key 'sise'"},
         {"Templates/T.yaml", "name: a\nuse: Nothing", "T.yaml:2: error: there is no piece 'Nothing'"},

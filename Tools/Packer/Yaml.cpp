@@ -1,11 +1,13 @@
 #include "Packer/Yaml.h"
 
 #include <fmt/format.h>
+#include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <sstream>
 #include <utility>
 
 #include "Packer/Support.h"
@@ -83,6 +85,30 @@ Yaml Make(Yaml::Kind kind, Location where) {
     return yaml;
 }
 
+// Notes where each document begins, and nothing else.
+struct DocumentStarts : YAML::EventHandler {
+    void OnDocumentStart(const YAML::Mark& mark) override { line = mark.line + 1; }
+    void OnDocumentEnd() override {}
+    void OnNull(const YAML::Mark&, YAML::anchor_t) override {}
+    void OnAlias(const YAML::Mark&, YAML::anchor_t) override {}
+    void OnScalar(const YAML::Mark&, const std::string&, YAML::anchor_t, const std::string&) override {}
+    void OnSequenceStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {}
+    void OnSequenceEnd() override {}
+    void OnMapStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {}
+    void OnMapEnd() override {}
+
+    int line = 1;
+};
+
+// Loading takes what follows a complete root for a second document, and would drop it without a word.
+void RefuseLeftovers(const std::string& text, const std::string& file) {
+    std::istringstream stream(text);
+    YAML::Parser parser(stream);
+    DocumentStarts starts;
+    if (parser.HandleNextDocument(starts) && parser.HandleNextDocument(starts))
+        throw Error({file, starts.line}, "this stands after the end of the document");
+}
+
 }  // namespace
 
 std::optional<double> ParseNumber(std::string_view text) {
@@ -97,6 +123,7 @@ Yaml Yaml::Load(const std::filesystem::path& file) { return Parse(ReadFile(file)
 
 Yaml Yaml::Parse(const std::string& text, const std::string& file) {
     try {
+        RefuseLeftovers(text, file);
         const YAML::Node root = YAML::Load(text);
         return Convert(root, file, std::max(root.Mark().line + 1, 1));
     } catch (const YAML::Exception& error) {
