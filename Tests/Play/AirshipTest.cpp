@@ -5,6 +5,7 @@
 #include "Framework/UI/UIManager.h"
 #include "Game/Data/Limits.h"
 #include "Game/Managers/GameManager.h"
+#include "Game/UI/Travel/Album/subwindow_story.h"
 #include "Game/World/Airship/ShipController.h"
 #include "Play/AirshipPlayTest.h"
 
@@ -197,6 +198,13 @@ TEST_F(AirshipTest, TheAlbumStepsThroughTheWonCardsAndMarksThemRead) {
 
     Press("story/ScrollView/Viewport/Content/#1");
     EXPECT_FALSE(CanTap(In("story/book/#1")));
+
+    auto& album = *Framework::UIManager::Inst().GetWindow(Framework::Win_Ship)->GetSubWindow<subwindow_story>();
+    for (const int tab : {2, 2, 1, 0, 0}) {
+        tab == 2 ? album.rightPage() : album.leftPage();
+        EXPECT_TRUE(Shows(fmt::format("story/ScrollView/Viewport/Content/#{}/marker", tab)));
+        EXPECT_EQ(CanTap(In("story/book/#1")), tab == 0);
+    }
 }
 
 TEST_F(AirshipTest, ModelsAreBoughtInThreeWaysAndSavedWithTheirPrice) {
@@ -236,13 +244,19 @@ TEST_F(AirshipTest, ModelsAreBoughtInThreeWaysAndSavedWithTheirPrice) {
     }
 }
 
-TEST_F(AirshipTest, OneRefillOfTheShowroomsTapsOutlivesTheWindow) {
+TEST_F(AirshipTest, OneRefillOfTheShowroomsTapsOutlivesAChangeOfLanguage) {
     OpenWindow([](DataAsset&, CardsData&) {});
     const GameManager& game = GameManager::Inst();
     EXPECT_EQ(game.GetRoomCount(), 1);
     Press("BG/close");
-    Framework::UIManager::Inst().UnLoadWindow(Framework::Win_Ship);
+    for (const char* button : {"MainGameUI(Clone)/Top/BG/setting", "SettingWindow(Clone)/BG/bg/language",
+                               "SettingWindow(Clone)/Language/BG/info/#1"}) {
+        Wait(0.5);
+        Tap(std::string("UIRoot/Bottom/") + button);
+    }
     Wait(30);
+    ASSERT_EQ(Save().setdata.language, static_cast<Language>(2));
+    ASSERT_FALSE(Framework::UIManager::Inst().GetWindow(Framework::Win_Ship));
     EXPECT_EQ(game.GetRoomCount(), 3);
     TapAirship();
     Wait(30);

@@ -118,6 +118,19 @@ TEST_F(TimedTripTest, EnergySetsTheLengthAndWhatIsLeftOnTheIslandTheItem) {
     EXPECT_FALSE(Shows(kMap + "info/info/line2/icon/icon/tip"));
 }
 
+TEST_F(TimedTripTest, AnIslandWithoutPostcardsOfItsOwnSendsAViewOfItself) {
+    OpenWindow([](DataAsset& game, CardsData&) { game.IslandList[0].egg = kEggsPerIsland; });
+    Press(kMap + "Button");
+    Press("GoWindow/BG/btn");
+    ComeHome();
+    Collect();
+    Press(kMap + "info/info/line2/icon");
+    Press("story/book/#" + std::to_string(Save().shipdataB.rewardindex));
+    Look("timed-view");
+    EXPECT_EQ(Reads("story/bigcard/title/name"), "Seashell Shoal");
+    EXPECT_TRUE(Reads("story/bigcard/des").starts_with("A bucket of beach"));
+}
+
 TEST_F(TimedTripTest, AdvertisementsRefillEnergyAndDoubleTheReward) {
     OpenWindow([](DataAsset& game, CardsData&) { game.LToyman[0].energy = 0; });
     Press(kMap + "Button");

@@ -1,10 +1,12 @@
 #include "Game/UI/Travel/Album/PostcardAlbum.h"
+#include "Game/Managers/LangManager.h"
 
 #include <fmt/format.h>
 
 #include "Engine/Assets/Sprite.h"
 #include "Engine/UI/Image.h"
 #include "Framework/Resources/VnResources.h"
+#include "Game/Data/DataAsset.h"
 #include "Game/Data/Limits.h"
 #include "Game/Managers/AnalysicManager.h"
 #include "Game/UI/Travel/Airship/MapSlots.h"
@@ -19,6 +21,8 @@ namespace {
 constexpr int kPreviousButton = 3;
 constexpr int kNextButton = 4;
 constexpr int kTabMarker = 0;
+
+constexpr int kLastPageToTurnTo = 3;
 
 // An island has a name key and a text key for each card. The cards after the first three are a series with one name.
 constexpr int kKeysPerIsland = 2 * kPostcardsPerIsland;
@@ -46,10 +50,21 @@ void PostcardAlbum::Init() {
             SetPage();
         });
     }
+    SetPage();
 }
 
 void PostcardAlbum::Open() {
     AWindow::Open();
+    SetPage();
+}
+
+void PostcardAlbum::leftPage() {
+    if (page > 1) --page;
+    SetPage();
+}
+
+void PostcardAlbum::rightPage() {
+    if (page < kLastPageToTurnTo) ++page;
     SetPage();
 }
 
@@ -90,11 +105,11 @@ void PostcardAlbum::StepCard(int step) {
 void PostcardAlbum::ReadCard(int number) {
     Cardid = number;
     cardlist().at(number - 1).unread = false;
-    const int keys = kKeysPerIsland * Island();
+    const DataAsset::IslandData& island = DataAsset::Instance().IslandList.at(Island());
     const int nameKey = number <= kCardsWithOwnName ? 2 * number - 1 : kSeriesNameKey;
     Props->Set(&StoryProps::card, PictureOf(number));
-    Props->Set(&StoryProps::cardname, fmt::format("CD{}", keys + nameKey));
-    Props->Set(&StoryProps::carddes, fmt::format("CD{}", keys + 2 * number));
+    Props->Set(&StoryProps::cardname, HasOwnCards() ? TextKey(nameKey) : island.name);
+    Props->Set(&StoryProps::carddes, HasOwnCards() ? TextKey(2 * number) : island.des);
     SetProps();
 }
 
@@ -103,6 +118,12 @@ void PostcardAlbum::CardClose() {
     SetPage();
 }
 
-std::string PostcardAlbum::PictureOf(int number) const { return fmt::format("image/unlock/{}/{}", Island(), number); }
+bool PostcardAlbum::HasOwnCards() const { return !LangManager::Inst().GetText(TextKey(1)).empty(); }
+
+std::string PostcardAlbum::PictureOf(int number) const {
+    return HasOwnCards() ? fmt::format("image/unlock/{}/{}", Island(), number) : IslandPicture(Island());
+}
+
+std::string PostcardAlbum::TextKey(int number) const { return fmt::format("CD{}", kKeysPerIsland * Island() + number); }
 
 }  // namespace Game

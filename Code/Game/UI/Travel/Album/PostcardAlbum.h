@@ -23,6 +23,9 @@ public:
 
     // The page that the next Open shows is that island's.
     void SetPageIndex(int island) { page = TabOf(island) + 1; }
+    // These turn among the first three pages, and back from any other.
+    void leftPage();
+    void rightPage();
 
 protected:
     // The order of the tabs. Applied to a tab, it gives the island back.
@@ -43,7 +46,10 @@ private:
     void CardClose();
 
     std::vector<CardsData::Carddata>& cardlist() const { return CardsData::Instance().Postcards(Island()); }
+    // The cards of an island that has none of its own show the island, with its name and description.
+    bool HasOwnCards() const;
     std::string PictureOf(int number) const;
+    std::string TextKey(int number) const;
 
     // Both count from 1.
     int page = 1;
