@@ -93,9 +93,8 @@ void SightSecondIsland() {
     ChartSecondIsland();
     Node& telescope = WorldRoot().Child(WorldPart::kTelescope);
     telescope.Child(kTelescopeGlint).SetActive(false);
-    telescope.Get<Skeleton>().PlayOnce("out1", WorldRoot(),
-                                       [] { LookAtIsland(SecondIsland(), kWideDepth, ShowSecondIsland); });
-    GameManager::Inst().LookAt(telescope, 1);
+    LookAtIsland(SecondIsland(), kWideDepth,
+                 [&telescope] { telescope.Get<Skeleton>().PlayOnce("out1", WorldRoot(), ShowSecondIsland); });
 }
 
 void AddScenery(int stage) {
