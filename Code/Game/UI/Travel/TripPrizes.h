@@ -5,7 +5,6 @@
 
 namespace Game {
 
-// The values are stored by the second kind of airship.
 enum class Prize { kRoomItem = 0, kPostcard = 1, kEgg = 2, kDiamonds = 3 };
 
 // By their shares of what the island has left, or nothing when it has neither. Eggs wait for the insect island.

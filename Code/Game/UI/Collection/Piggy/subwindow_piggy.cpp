@@ -22,10 +22,11 @@ namespace {
 constexpr int kAdFactor = 3;
 constexpr int kRoomPerLevel = 10;
 constexpr int kPercentPerLevel = 20;
+constexpr int kBasePrice = 10, kPricePerLevel = 20;
 
 CardsData::PiggyData& Bank() { return CardsData::Instance().Piggydata; }
 
-int LevelUpPrice() { return 20 * Bank().Level + 10; }
+int LevelUpPrice() { return kBasePrice + kPricePerLevel * Bank().Level; }
 std::string LevelText(int level) { return fmt::format("Lv{}", level); }
 std::string PicturePath(int level) { return fmt::format("image/piggy/{}", level); }
 std::string RateText(int level) { return fmt::format("{}%", (level - 1) * kPercentPerLevel); }
@@ -99,7 +100,7 @@ void subwindow_piggy::AdClick() {
     NativeBridge::RequestAd(AdPlacement::kPiggyBank, {AppSettings::Instance().tokens.tripAdRequest});
 }
 
-void subwindow_piggy::onAdCallBack(std::string placement) {
+void subwindow_piggy::onAdCallBack(const std::string& placement) {
     if (placement != AdPlacement::kPiggyBank) return;
     AnalysicManager::Inst().Event_Ca("673043");
     piggyController::OfIsland().PullCoin(kAdFactor);

@@ -27,7 +27,7 @@ private:
     void ShowBank();
     void GetClick();
     void AdClick();
-    void onAdCallBack(std::string placement);
+    void onAdCallBack(const std::string& placement);
     void LevelUpOpen();
     void LevelUpClose();
     void LevelUpClick();

@@ -1,10 +1,8 @@
-// What quests and achievements share: a count on its way to a target, and the effect of a claim.
+// What quests and achievements share: a count on its way to a target.
 #pragma once
 
 #include <algorithm>
 #include <string>
-
-#include "Engine/Scene/Node.h"
 
 namespace Game {
 
@@ -16,11 +14,5 @@ struct Progress {
     float Fill() const { return Reached() ? 1 : static_cast<float>(count) / static_cast<float>(target); }
     std::string Text() const { return std::to_string(std::min(count, target)) + "/" + std::to_string(target); }
 };
-
-// An effect plays whenever its node is shown.
-inline void ReplayEffect(Engine::Node& effect) {
-    effect.SetActive(false);
-    effect.SetActive(true);
-}
 
 }  // namespace Game

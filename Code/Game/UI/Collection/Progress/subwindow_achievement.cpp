@@ -11,6 +11,7 @@
 #include "Game/Managers/AnalysicManager.h"
 #include "Game/Managers/LangManager.h"
 #include "Game/UI/Collection/Progress/Progress.h"
+#include "Game/UI/Shared/Effects.h"
 #include "Game/World/Shared/Purse.h"
 
 namespace Game {
@@ -87,7 +88,7 @@ void subwindow_achievement::BuildOnce() {
     SendTip();
 }
 
-void subwindow_achievement::ShowCount(int id) {
+void subwindow_achievement::SetitemButton(int id) {
     BuildOnce();
     Fill(Props->Change(&AchieveProps::CotentList)[id]);
     SetProps();
@@ -101,7 +102,7 @@ void subwindow_achievement::Claim(int id) {
 
     if (++level < StageCount(id)) ReplayEffect(content->Child(id).Child(kClaimEffect));
     AnalysicManager::Inst().Event_FireBase("achivement_window", "完成成就", std::to_string(id), level - 1, level);
-    ShowCount(id);
+    SetitemButton(id);
 }
 
 void subwindow_achievement::SendTip() const {

@@ -33,10 +33,10 @@ public:
     void Closed() override;
 
 private:
-    void RegisterActions() override { On(Framework::Msg_Achievement, &subwindow_achievement::ShowCount); }
+    void RegisterActions() override { On(Framework::Msg_Achievement, &subwindow_achievement::SetitemButton); }
     // The rows are built when they are first needed.
     void BuildOnce();
-    void ShowCount(int id);
+    void SetitemButton(int id);
     void Claim(int id);
     void SendTip() const;
 

@@ -8,6 +8,7 @@
 #include "Game/Data/Rows.h"
 #include "Game/Managers/AnalysicManager.h"
 #include "Game/UI/Collection/Progress/Progress.h"
+#include "Game/UI/Shared/Effects.h"
 #include "Game/World/Shared/Purse.h"
 
 namespace Game {

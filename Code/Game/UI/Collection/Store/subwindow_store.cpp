@@ -9,6 +9,7 @@
 #include "Game/Managers/AnalysicManager.h"
 #include "Game/Managers/NativeBridge.h"
 #include "Game/UI/Shared/DiamondOffer.h"
+#include "Game/UI/Shared/Effects.h"
 #include "Game/World/Shared/Purse.h"
 
 namespace Game {
@@ -95,12 +96,7 @@ void subwindow_store::onAdCallBack(const std::string& placement) {
     AnalysicManager::Inst().Event_Ca(AppSettings::Instance().tokens.storeAdReward);
     GainDiamonds(kAdDiamonds);
     Send(Win_Game, Msg_diabt);
-    Replay(*Diamond);
-}
-
-void subwindow_store::Replay(Node& effect) {
-    effect.SetActive(false);
-    effect.SetActive(true);
+    ReplayEffect(*Diamond);
 }
 
 }  // namespace Game

@@ -27,7 +27,6 @@ private:
     void BuyPack(int pack);
     void OnCloseShop();
     void onAdCallBack(const std::string& placement);
-    static void Replay(Engine::Node& effect);
 
     // --- The packages (subwindow_storePackages.cpp).
     void InitPackages();

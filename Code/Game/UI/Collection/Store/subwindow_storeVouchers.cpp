@@ -13,6 +13,7 @@
 #include "Game/Managers/AnalysicManager.h"
 #include "Game/Managers/LangManager.h"
 #include "Game/UI/Collection/Store/subwindow_store.h"
+#include "Game/UI/Shared/Effects.h"
 #include "Game/World/Shared/Purse.h"
 
 namespace Game {
@@ -113,7 +114,7 @@ void subwindow_store::RedeemVoucher() {
 
     Node& effect = isGold ? *Gold : *Heart;
     effect.SetPosition(VoucherButton(isGold, deta).Position());
-    Replay(effect);
+    ReplayEffect(effect);
     CloseVoucher();
     AudioManager::Inst().PlaySound(Sound::kGold2);
 }

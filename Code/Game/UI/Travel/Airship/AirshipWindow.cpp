@@ -4,6 +4,7 @@
 
 #include "Engine/UI/Toggle.h"
 #include "Game/Data/AppSettings.h"
+#include "Game/Data/Limits.h"
 #include "Game/Managers/AnalysicManager.h"
 #include "Game/Managers/AudioManager.h"
 #include "Game/Managers/GameManager.h"
@@ -67,9 +68,13 @@ std::string AirshipWindow::AllowTravel(bool allowed) {
 
 void AirshipWindow::ShowPostcardHint(bool shown) { map->Child(kPostcardHint).SetActive(shown); }
 
+void AirshipWindow::SetCardList(int island) {
+    if (island >= 0 && island < kTripIslandCount) cardlist = CardsData::Instance().Postcards(island);
+}
+
 bool AirshipWindow::HasUnreadPostcard(int island) {
-    return std::ranges::any_of(CardsData::Instance().Postcards(island),
-                               [](const CardsData::Carddata& card) { return !card.islocked && card.unread; });
+    SetCardList(island);
+    return std::ranges::any_of(cardlist, [](const CardsData::Carddata& card) { return !card.islocked && card.unread; });
 }
 
 void AirshipWindow::BackToMap() {

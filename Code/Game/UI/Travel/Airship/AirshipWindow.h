@@ -2,6 +2,7 @@
 // help panel, the guide's four steps, and opening and closing.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "Framework/UI/AWindow.h"
@@ -13,6 +14,7 @@ namespace Game {
 class AirshipWindow : public Framework::IWindow {
 public:
     void Close() override;
+    void GoToMap() { map->SetActive(true); }
 
 protected:
     template <class T>
@@ -33,7 +35,7 @@ protected:
     // Lets the travel button be pressed or not, and gives its caption.
     std::string AllowTravel(bool allowed);
     void ShowPostcardHint(bool shown);
-    static bool HasUnreadPostcard(int island);
+    bool HasUnreadPostcard(int island);
     // The end of StartOff, once the trip is recorded: the chosen person gets on, and the window closes.
     void Depart(int diamonds);
 
@@ -52,12 +54,15 @@ protected:
     Field<Button> go{this, "GoWindow/BG/btn"};
 
 private:
+    void SetCardList(int island);
     void BackToMap();
     void HelpwinOpen() { helpwin->SetActive(true); }
     void HelpwinClose() { helpwin->SetActive(false); }
     void guid1click();
     void guid2click();
     void guid3click();
+
+    std::span<const CardsData::Carddata> cardlist;
 
     Field<Node> guid2{this, "guid2"};
     Field<Node> guid3{this, "guid3"};

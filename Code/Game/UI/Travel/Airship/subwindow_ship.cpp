@@ -90,6 +90,7 @@ void subwindow_ship::Init() {
     AddSubWindow<subwindow_trip>(kTrip, "eventwindow").Init();
     InitShared(kModelPrices);
 
+    picker_->TinyManindex = DataAsset::Instance().shipdata.manid;
     picker_->onChanged.Add(this, &subwindow_ship::ShowChoice);
     shipTab_->onChosen.Add(this, [](int model) { ShipController::InScene().SetShip(model); });
     tclose->onClick.Add(this, &subwindow_ship::TClose);

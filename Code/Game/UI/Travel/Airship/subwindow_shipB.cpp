@@ -70,6 +70,7 @@ void subwindow_shipB::Init() {
     AddSubWindow<subwindow_storyB>(kAlbum, "story").Init();
     InitShared(kModelPrices);
 
+    picker_->TinyManindex = DataAsset::Instance().shipdataB.manid;
     picker_->onChanged.Add(this, &subwindow_shipB::ShowChoice);
     shipTab_->onChosen.Add(this, [](int model) { Airship().SetShip(model); });
     toggle->At("journey").Get<Toggle>().onValueChanged.Add(this, &subwindow_shipB::onValueChanged);
