@@ -2,6 +2,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <set>
 
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Core/Files.h"
@@ -298,6 +300,39 @@ TEST_F(TripTest, AKeepsakeFoundAgainIsPaidOutAndEggsWaitForTheirIsland) {
     EXPECT_EQ(Won().egg, 0);
     EXPECT_EQ(Won().special, kRoomItemsPerIsland);
     EXPECT_EQ(CardsData::Instance().RoomItemList[kFirstItem], RoomItemState::kPlaced);
+}
+
+TEST_F(TripTest, EachKeepsakeFoundAgainHasItsOwnPayout) {
+    // By keepsake: so many seconds of income, or so many heart gifts.
+    constexpr std::array<std::pair<int, int>, kRoomItemsPerIsland> kPayouts{
+        {{200, 0}, {0, 100}, {200, 0}, {200, 0}, {0, 100}, {400, 0}, {400, 0}, {0, 200}, {0, 300}, {600, 0}}};
+    std::set<int> seen;
+    for (options.seed = 1; seen.size() < kPayouts.size(); ++options.seed) {
+        ASSERT_LT(options.seed, 40u);
+        StartTravelling([](DataAsset& game, CardsData& cards) {
+            FillBox(game.shipdata, kLastBoxLevel);
+            game.IslandList[kMeadow].story = kPostcardsPerIsland;
+            game.IslandList[kMeadow].egg = kEggsPerIsland;
+            std::ranges::fill(cards.RoomItemList, RoomItemState::kPlaced);
+            // Nothing earns by itself.
+            for (DataAsset::Scenes& building : game.LScenes) building.s_level = 0;
+            game.LToyman.resize(1);
+            game.Coin = game.Heart = {};
+            game.SecCoin = {0.5f, 0};
+            game.eHeart = {0.25f, 0};
+        });
+        Calls();
+        OpenBox(GetDriver());
+        std::pair<float, float> paid;
+        for (const Engine::Value& event : Calls("LogEvent")) {
+            if (event[2].AsString() != "获得收藏品") continue;
+            const int keepsake = std::stoi(event[3].AsString()) - kFirstItem;
+            seen.insert(keepsake);
+            paid.first += 0.5f * static_cast<float>(kPayouts.at(keepsake).first);
+            paid.second += 0.25f * static_cast<float>(kPayouts.at(keepsake).second);
+        }
+        EXPECT_EQ(std::pair(Saved().Coin.number, Saved().Heart.number), paid) << "seed " << options.seed;
+    }
 }
 
 TEST_F(TripTest, ARestartAtAnyMomentLosesNothingAndGrantsNothingTwice) {
