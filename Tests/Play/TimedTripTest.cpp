@@ -152,8 +152,12 @@ TEST_F(TimedTripTest, AdvertisementsRefillEnergyAndDoubleTheReward) {
     EXPECT_EQ(Reads("complete/info/heart/num"), GameManager::CoinTypetToString(hearts));
     EXPECT_EQ(Reads("complete/info/coin/num"), GameManager::CoinTypetToString(GameManager::Mul(Save().SecCoin, 165)));
     const CoinType expected = GameManager::Add(Save().Heart, GameManager::Mul(hearts, 2));
+    Calls();
     Press("complete/Button");
     WaitUntil("the trip is paid", [] { return Save().shipdataB.state == TripState::kDocked; });
+    const Engine::Value report = Calls("LogEvent").at(0);
+    EXPECT_EQ(report[3].AsString(), "CompleteJourney");
+    EXPECT_EQ(report[6].AsString(), "coin:" + GameManager::CoinTypetToString(GameManager::Mul(Save().SecCoin, 330)));
     EXPECT_NEAR(Save().Heart.number, expected.number, 1e-4);
 }
 

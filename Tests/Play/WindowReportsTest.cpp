@@ -109,6 +109,10 @@ TEST_F(WindowReportsTest, TheAirshipWindow) {
           {map + "next", {33}, {}, 1},
           {map + "last", {33}, {}, 1},
           {map + "last", {}, {}, 1},
+          {map + "ScrollView/Viewport/Content/#0/Button",
+           {},
+           {Token("111114"), Event("ship_window", "查看陈列室", "roomclcik")}},
+          {"/Room(Clone)/UI/close", {33}},
           {"BG/togglegroup/story", {}, {Token("111131"), Event("subwindow_ship", "明信片页面", "Tag_story")}},
           {"story/book/#4", {}, {Event("story_window", "查看明信片", "cardsid_2_5")}},
           {"story/bigcard/title/close"},
@@ -220,9 +224,9 @@ TEST_F(WindowReportsTest, TheStore) {
                     {7},
                     {Token(token), Event("store_window", action, hours, 0, 0, gain), "AdReady Ad3", "AddEventLog 6"}};
     };
-    Open(Hud("Top/functions/shop/store"));
     Play(Window("StoreWindow", ""),
-         {{"BG/togglegroup/item", {}, {"AdReady Ad3", "AddEventLog 6"}},
+         {{"/" + Hud("Top/functions/shop/store"), {8}, {"PayEventLog 1"}},
+          {"BG/togglegroup/item", {}, {"AdReady Ad3", "AddEventLog 6"}},
           {items + "#0/#0",
            {},
            {"AdClick Ad3", Token(Tokens().storeAdRequest), Token(Tokens().storeAdReward), Token(Tokens().adCompleted)},
