@@ -11,9 +11,6 @@
 namespace Host {
 namespace {
 
-// Art is seen at up to an eighth of its size; deeper levels would blend an atlas's neighbours together.
-constexpr int kDeepestMipLevel = 2;
-
 enum Attribute : GLuint { kPosition, kTexture, kColor };
 
 constexpr const char* kVertexShader = R"(#version 120
@@ -37,9 +34,8 @@ void main() {)";
 
 constexpr const char* kFlatBody = "gl_FragColor = tint; }";
 
-// The bias picks the level that is never magnified: sharper than blending two, and half the work without a GPU.
 constexpr const char* kPictureBody = R"(
-    vec4 texel = texture2D(image, at.xy, -0.5);
+    vec4 texel = texture2D(image, at.xy);
     float grey = dot(texel.rgb, vec3(0.299, 0.587, 0.114));
     gl_FragColor = vec4(mix(texel.rgb, vec3(grey), at.z), texel.a) * tint;
 })";
@@ -54,24 +50,7 @@ void* FindFunction(const char* name) {
     return function;
 }
 
-// The next mip level of a picture. Drivers can do this, but the software ones take many times as long.
-std::vector<std::uint8_t> Halve(const std::uint8_t* pixels, int width, int height) {
-    const int halfWidth = std::max(width / 2, 1), halfHeight = std::max(height / 2, 1);
-    const std::size_t stride = static_cast<std::size_t>(width) * 4;
-    const std::size_t right = width > 1 ? 4 : 0, below = height > 1 ? stride : 0;
-    std::vector<std::uint8_t> half(static_cast<std::size_t>(halfWidth) * halfHeight * 4);
-    std::uint8_t* out = half.data();
-    for (int y = 0; y < halfHeight; ++y) {
-        const std::uint8_t* in = pixels + stride * 2 * y;
-        for (int x = 0; x < halfWidth; ++x, in += 8, out += 4) {
-            for (std::size_t c = 0; c < 4; ++c) {
-                out[c] =
-                    static_cast<std::uint8_t>((in[c] + in[c + right] + in[c + below] + in[c + below + right] + 2) / 4);
-            }
-        }
-    }
-    return half;
-}
+GLenum ChannelsOf(GlGraphics::Format format) { return format == GlGraphics::Format::Picture ? GL_RGBA : GL_LUMINANCE; }
 
 }  // namespace
 
@@ -170,33 +149,19 @@ GlGraphics::TextureId GlGraphics::CreateTexture(Format format, int width, int he
     gl_->BindTexture(GL_TEXTURE_2D, texture);
     gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    Stored& stored = textures_[texture] = {format, width, 0};
-    if (format == Format::Distance) {
-        gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        gl_->TexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE8, width, height, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, pixels);
-        stored.bytes = static_cast<std::size_t>(width) * height;
-        return texture;
-    }
-    gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    std::vector<std::uint8_t> smaller;
-    for (int level = 0;; ++level) {
-        gl_->TexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-        stored.bytes += static_cast<std::size_t>(width) * height * 4;
-        if (level == kDeepestMipLevel || (width == 1 && height == 1)) {
-            gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
-            return texture;
-        }
-        smaller = Halve(pixels, width, height);
-        pixels = smaller.data();
-        width = std::max(width / 2, 1);
-        height = std::max(height / 2, 1);
-    }
+    gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    const bool picture = format == Format::Picture;
+    gl_->TexImage2D(GL_TEXTURE_2D, 0, picture ? GL_RGBA8 : GL_LUMINANCE8, width, height, 0, ChannelsOf(format),
+                    GL_UNSIGNED_BYTE, pixels);
+    textures_[texture] = {format, static_cast<std::size_t>(width) * height * (picture ? 4 : 1)};
+    return texture;
 }
 
-void GlGraphics::UpdateRows(TextureId texture, int firstRow, int rows, const std::uint8_t* pixels) {
+void GlGraphics::UpdateTexture(TextureId texture, Area area, const std::uint8_t* pixels) {
     gl_->BindTexture(GL_TEXTURE_2D, texture);
-    gl_->TexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, textures_.at(texture).width, rows, GL_LUMINANCE, GL_UNSIGNED_BYTE,
-                       pixels);
+    gl_->TexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height,
+                       ChannelsOf(textures_.at(texture).format), GL_UNSIGNED_BYTE, pixels);
 }
 
 void GlGraphics::DestroyTexture(TextureId texture) {

@@ -24,7 +24,7 @@ public:
     std::vector<std::uint8_t> ReadFrame();
 
     TextureId CreateTexture(Format format, int width, int height, const std::uint8_t* pixels) override;
-    void UpdateRows(TextureId texture, int firstRow, int rows, const std::uint8_t* pixels) override;
+    void UpdateTexture(TextureId texture, Area area, const std::uint8_t* pixels) override;
     void DestroyTexture(TextureId texture) override;
     std::size_t TextureBytes() const override;
     void BeginFrame(int width, int height) override;
@@ -34,7 +34,6 @@ private:
     struct Functions;
     struct Stored {
         Format format;
-        int width;
         std::size_t bytes;
     };
 

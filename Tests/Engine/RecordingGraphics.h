@@ -8,10 +8,10 @@
 namespace Engine {
 
 struct RecordingGraphics : Graphics {
-    TextureId CreateTexture(Format, int, int, const std::uint8_t*) override { return kept.emplace_back(++created); }
-    void UpdateRows(TextureId, int, int, const std::uint8_t*) override {}
-    void DestroyTexture(TextureId texture) override { std::erase(kept, texture); }
-    size_t TextureBytes() const override { return kept.size() * bytesEach; }
+    TextureId CreateTexture(Format, int, int, const std::uint8_t*) override { return ++created; }
+    void UpdateTexture(TextureId, Area, const std::uint8_t*) override { ++updates; }
+    void DestroyTexture(TextureId) override {}
+    size_t TextureBytes() const override { return 0; }
     void BeginFrame(int, int) override {
         textures.clear();
         vertices.clear();
@@ -21,9 +21,8 @@ struct RecordingGraphics : Graphics {
         vertices.insert(vertices.end(), triangles.begin(), triangles.end());
     }
 
-    size_t bytesEach = 0;
     TextureId created = 0;
-    std::vector<TextureId> kept;
+    int updates = 0;
     std::vector<TextureId> textures;  // of each draw call
     std::vector<Vertex> vertices;
 };

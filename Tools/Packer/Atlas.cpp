@@ -6,14 +6,15 @@
 #include <cmath>
 #include <cstring>
 
+#include "Engine/Assets/Tiles.h"
 #include "Packer/Support.h"
 
 namespace Packer {
 namespace {
 
 constexpr int kMaxPage = 4096;
-// Edge pixels are repeated this far and cells lie on multiples of it, so two mipmap levels never mix neighbours.
-constexpr int kGutter = 4;
+// Edge pixels are repeated this far and cells lie on multiples of it, so that no level of a page mixes neighbours.
+constexpr int kGutter = 1 << (Engine::Tile::kLevels - 1);
 
 int RoundUp(int pixels) { return (pixels + kGutter - 1) / kGutter * kGutter; }
 
@@ -119,7 +120,7 @@ void Stamp(Raster& page, const Cell& cell) {
 }  // namespace
 
 std::string AtlasRecipe(const std::string& name, const std::map<std::string, SpriteSource>& sprites) {
-    std::string recipe = "atlas " + name;
+    std::string recipe = "tiled atlas " + name;
     for (const auto& [path, sprite] : sprites) {
         recipe += fmt::format("\n{} {} {}", path, sprite.picture.Key(), fmt::join(sprite.slice, " "));
     }
@@ -158,7 +159,7 @@ std::vector<ZipEntry> BuildAtlas(const std::string& name, const std::map<std::st
             cell->y = y + kGutter;
             Stamp(page, *cell);
         }
-        entries.push_back({fmt::format("{}/{}.png", name, entries.size()), page.ToPng()});
+        entries.push_back({fmt::format("{}/{}.tiles", name, entries.size()), Engine::PackTiles({page.width, page.height}, page.pixels)});
         index += fmt::format("page {} {}\n", page.width, page.height);
         waiting = layout.leftOver;
     }

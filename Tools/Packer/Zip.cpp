@@ -30,7 +30,7 @@ std::string Zip(const std::vector<ZipEntry>& entries) {
         zip_source_t* source = zip_source_buffer(zip, entry.bytes.data(), entry.bytes.size(), 0);
         const zip_int64_t index = zip_file_add(zip, name.c_str(), source, ZIP_FL_ENC_UTF_8);
         Check(index >= 0);
-        const bool compressed = name.ends_with(".png") || name.ends_with(".ogg");
+        const bool compressed = name.ends_with(".tiles") || name.ends_with(".ogg");
         zip_set_file_compression(zip, index, compressed ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
         zip_file_set_dostime(zip, index, 0, kFirstDosDate, 0);
     }

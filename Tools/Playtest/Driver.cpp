@@ -199,7 +199,9 @@ int Driver::Draw() {
 }
 
 void Driver::Shot(const std::string& file) {
-    Draw();
+    do {
+        Draw();
+    } while (!Service<Renderer>().Sharp());
     png_image image{.version = PNG_IMAGE_VERSION,
                     .width = static_cast<png_uint_32>(platform_.screenSize.x),
                     .height = static_cast<png_uint_32>(platform_.screenSize.y),

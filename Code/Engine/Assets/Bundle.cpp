@@ -72,10 +72,10 @@ void Bundle::ReadAtlas() {
         index >> width >> height;
         if (std::min(width, height) < 1 || std::max(width, height) > kLargestPage) return false;
         if (pages.size() + 1 >= AssetNames().size()) return false;
-        const auto readPng = [archive = archive_, name = AssetNames()[pages.size()]] {
+        const auto read = [archive = archive_, name = AssetNames()[pages.size()]] {
             return archive->Read(name).value_or("");
         };
-        pages.push_back(std::make_shared<Texture>(width, height, readPng));
+        pages.push_back(std::make_shared<Texture>(width, height, read));
         return true;
     };
     const auto readSprite = [&] {

@@ -1,43 +1,39 @@
 #include "Engine/Assets/Texture.h"
 
-#include <png.h>
+#include <algorithm>
+#include <utility>
 
 #include "Engine/Core/Log.h"
 
 namespace Engine {
-namespace {
 
-using Pixels = std::vector<std::uint8_t>;
+Texture::Texture(int columns, int rows, std::function<std::string()> read)
+    : width(columns), height(rows), read_(std::move(read)) {}
 
-Pixels Blank(int width, int height) { return Pixels(size_t(width) * height * PNG_IMAGE_PIXEL_SIZE(PNG_FORMAT_RGBA)); }
-
-// Empty when the bytes are not a picture of that size.
-Pixels DecodePng(const std::string& png, int width, int height) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_memory(&image, png.data(), png.size()) && int(image.width) == width &&
-        int(image.height) == height) {
-        Pixels pixels = Blank(width, height);
-        image.format = PNG_FORMAT_RGBA;
-        if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return pixels;
-    }
-    png_image_free(&image);
-    return {};
+bool Texture::Decode(Tile tile, Tile::Pixels& pixels) const {
+    if (damaged_) return false;
+    if (read_) packed_ = std::exchange(read_, nullptr)();
+    const std::optional<std::string_view> bytes = FindTile(packed_, Grid(), tile);
+    if (bytes && bytes->empty()) return false;
+    damaged_ = !bytes || !UnpackTile(*bytes, pixels);
+    if (damaged_) LogError("a texture of {} x {} pixels is damaged", width, height);
+    return !damaged_;
 }
 
-}  // namespace
-
-Texture::Texture(int columns, int rows, std::function<std::string()> readPng)
-    : width(columns), height(rows), readPng_(std::move(readPng)) {}
-
-std::future<Pixels> Texture::StartDecoding() const {
-    auto decoded = std::async(std::launch::async, DecodePng, readPng_(), width, height);
-    // The log belongs to the main thread, so the verdict is given where the result is asked for.
-    return std::async(std::launch::deferred, [decoded = std::move(decoded), width = width, height = height]() mutable {
-        if (Pixels pixels = decoded.get(); !pixels.empty()) return pixels;
-        LogError("a texture of {} x {} pixels is damaged", width, height);
-        return Blank(width, height);
-    });
+std::vector<std::uint8_t> Texture::Decode() const {
+    std::vector<std::uint8_t> page(static_cast<size_t>(width) * height * Tile::kChannels);
+    Tile::Pixels pixels;
+    for (int top = 0; top < height; top += Tile::kInside) {
+        for (int left = 0; left < width; left += Tile::kInside) {
+            if (!Decode({0, left / Tile::kInside, top / Tile::kInside}, pixels)) continue;
+            const size_t columns = std::min(Tile::kInside, width - left), rows = std::min(Tile::kInside, height - top);
+            for (size_t y = 0; y < rows; ++y) {
+                std::copy_n(&pixels[((y + Tile::kRim) * Tile::kSide + Tile::kRim) * Tile::kChannels],
+                            columns * Tile::kChannels, &page[((top + y) * width + left) * Tile::kChannels]);
+            }
+        }
+    }
+    return page;
 }
 
 }  // namespace Engine

@@ -1,31 +1,36 @@
-// One page of an atlas. It stays compressed until something draws it, so a game that draws nothing decodes nothing.
+// One page of an atlas. It is not even read until something draws it, and then decoded tile by tile.
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "Engine/Assets/Tiles.h"
 
 namespace Engine {
 
 class Texture {
 public:
-    Texture(int width, int height, std::function<std::string()> readPng);
+    // `read` gives the page as PackTiles wrote it.
+    Texture(int width, int height, std::function<std::string()> read);
 
-    // Premultiplied RGBA, rows from the top. A damaged page is logged and comes out transparent.
-    std::vector<std::uint8_t> Decode() const { return StartDecoding().get(); }
-    // The same, worked out on a thread of its own.
-    std::future<std::vector<std::uint8_t>> StartDecoding() const;
+    TileGrid Grid() const { return {width, height}; }
+    // False for a tile that shows nothing. A damaged page is logged once, and is clear from then on.
+    bool Decode(Tile tile, Tile::Pixels& pixels) const;
+    // The whole page at full size: premultiplied RGBA, rows from the top.
+    std::vector<std::uint8_t> Decode() const;
 
     const int width;
     const int height;
-    // The renderer's own copy of the pixels, released with the texture.
+    // The renderer's note of where it keeps the tiles.
     mutable std::shared_ptr<void> handle;
 
 private:
-    std::function<std::string()> readPng_;
+    mutable std::function<std::string()> read_;  // until it has been called
+    mutable std::string packed_;
+    mutable bool damaged_ = false;
 };
 
 }  // namespace Engine

@@ -14,7 +14,7 @@ public:
     static constexpr TextureId kNoTexture = 0;
 
     enum class Format {
-        Picture,   // four bytes a pixel, red first, alpha premultiplied; may be seen much smaller than it is
+        Picture,   // four bytes a pixel, red first, alpha premultiplied
         Distance,  // one byte a pixel: how far inside a shape the pixel lies
     };
 
@@ -27,11 +27,16 @@ public:
         std::uint8_t color[4]{};  // premultiplied, so that an alpha of 0 adds light
     };
 
+    // Pixels of a texture, counted from its top left.
+    struct Area {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+
     virtual ~Graphics() = default;
 
+    // Without pixels, it is to be filled by updates.
     virtual TextureId CreateTexture(Format format, int width, int height, const std::uint8_t* pixels) = 0;
-    // Replaces whole rows of a Distance texture; `pixels` points at the first of them.
-    virtual void UpdateRows(TextureId texture, int firstRow, int rows, const std::uint8_t* pixels) = 0;
+    virtual void UpdateTexture(TextureId texture, Area area, const std::uint8_t* pixels) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
     virtual std::size_t TextureBytes() const = 0;
 

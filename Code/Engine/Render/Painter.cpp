@@ -6,7 +6,9 @@
 #include "Engine/Assets/Sprite.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/Glyphs.h"
+#include "Engine/Render/Polygon.h"
 #include "Engine/Render/Renderer.h"
+#include "Engine/Render/TileCache.h"
 
 namespace Engine {
 namespace {
@@ -15,16 +17,6 @@ using Vertex = Graphics::Vertex;
 
 constexpr Rect kWhole{{0, 0}, {1, 1}};
 
-// Each side of the clip rectangle can add one corner to a convex polygon.
-struct Polygon {
-    std::array<Vertex, Painter::kMostCorners + 4> corners;
-    size_t count = 0;
-
-    void Add(const Vertex& corner) {
-        if (count < corners.size()) corners[count++] = corner;
-    }
-};
-
 std::array<Painter::Corner, 4> Quad(const Rect& area, const Rect& part) {
     return {{{area.min, part.min},
              {{area.max.x, area.min.y}, {part.max.x, part.min.y}},
@@ -32,37 +24,24 @@ std::array<Painter::Corner, 4> Quad(const Rect& area, const Rect& part) {
              {{area.min.x, area.max.y}, {part.min.x, part.max.y}}}};
 }
 
-// The point a share `t` of the way from a to b on the screen.
-Vertex Between(const Vertex& a, const Vertex& b, float t) {
-    Vertex result = a;
-    result.x = Lerp(a.x, b.x, t);
-    result.y = Lerp(a.y, b.y, t);
-    result.depth = 1 / Lerp(1 / a.depth, 1 / b.depth, t);
-    const float onSurface = t * result.depth / b.depth;
-    result.u = Lerp(a.u, b.u, onSurface);
-    result.v = Lerp(a.v, b.v, onSurface);
-    return result;
-}
-
-// Keeps the part whose `axis` lies on the given side (+1 or -1) of `edge`.
-void Cut(Polygon& polygon, float Vertex::*axis, float edge, float side) {
-    const auto inside = [&](const Vertex& corner) { return (corner.*axis - edge) * side >= 0; };
-    if (std::ranges::all_of(std::span(polygon.corners).first(polygon.count), inside)) return;
-    Polygon kept;
-    for (size_t i = 0; i < polygon.count; ++i) {
-        const Vertex &a = polygon.corners[i], &b = polygon.corners[(i + 1) % polygon.count];
-        if (inside(a)) kept.Add(a);
-        if (inside(a) != inside(b)) kept.Add(Between(a, b, (edge - a.*axis) / (b.*axis - a.*axis)));
-    }
-    polygon = kept;
-}
-
-// From the sprite's bottom left to its top right, in its texture.
-Rect TextureArea(const Sprite& sprite) {
-    const auto width = static_cast<float>(sprite.texture->width), height = static_cast<float>(sprite.texture->height);
-    const auto at = [&](int x, int y) { return Vec2{static_cast<float>(x) / width, static_cast<float>(y) / height}; };
+// From the sprite's bottom left to its top right, in the pixels of its page.
+Rect PageArea(const Sprite& sprite) {
+    const auto at = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
     const Sprite::Pixels& pixels = sprite.pixels;
     return {at(pixels.x, pixels.y + pixels.height), at(pixels.x + pixels.width, pixels.y)};
+}
+
+// Cuts the polygon where one row or column of `count` tiles meets the next, and hands over each piece with its number.
+template <class Visit>
+void ForEachBand(Polygon& polygon, Polygon::Axis axis, int span, int count, Visit visit) {
+    const auto bandOf = [&](float pixel) { return std::clamp(static_cast<int>(pixel) / span, 0, count - 1); };
+    const Polygon::Range extent = polygon.Extent(axis);
+    const int last = bandOf(extent.most);
+    for (int band = bandOf(extent.least); band < last; ++band) {
+        Polygon piece = polygon.SplitOff(axis, static_cast<float>((band + 1) * span));
+        if (!piece.Empty()) visit(piece, band);
+    }
+    if (!polygon.Empty()) visit(polygon, last);
 }
 
 }  // namespace
@@ -81,14 +60,12 @@ Vertex Painter::Style(const Paint& paint) const {
     return style;
 }
 
-// The texture is asked for last, so that art which is never seen is never loaded.
-template <class TextureSource>
-void Painter::Emit(std::span<const Corner> corners, const Rect& uv, Vertex style, TextureSource texture) {
-    if (std::ranges::all_of(style.color, [](std::uint8_t channel) { return channel == 0; })) return;
+Polygon Painter::Project(std::span<const Corner> corners, const Rect& uv, Vertex style) const {
     Polygon polygon;
+    if (std::ranges::all_of(style.color, [](std::uint8_t channel) { return channel == 0; })) return polygon;
     for (const Corner& corner : corners) {
         const Vec3 point = item_.projection.map.Point(WithZ(corner.at, 0));
-        if (!(point.z >= Projection::kNearestDepth)) return;
+        if (!(point.z >= Projection::kNearestDepth)) break;
         style.x = point.x / point.z;
         style.y = point.y / point.z;
         style.depth = point.z;
@@ -96,11 +73,14 @@ void Painter::Emit(std::span<const Corner> corners, const Rect& uv, Vertex style
         style.v = Lerp(uv.min.y, uv.max.y, corner.part.y);
         polygon.Add(style);
     }
-    Cut(polygon, &Vertex::y, item_.clip.min.y, 1);
-    Cut(polygon, &Vertex::y, item_.clip.max.y, -1);
-    Cut(polygon, &Vertex::x, item_.clip.min.x, 1);
-    Cut(polygon, &Vertex::x, item_.clip.max.x, -1);
-    if (polygon.count >= 3) renderer_.batcher_.Add(texture(), std::span(polygon.corners).first(polygon.count));
+    if (polygon.Corners().size() < corners.size()) polygon = {};
+    return polygon;
+}
+
+bool Painter::Clip(Polygon& polygon) const {
+    polygon.Clip(&Vertex::y, {item_.clip.min.y, item_.clip.max.y});
+    polygon.Clip(&Vertex::x, {item_.clip.min.x, item_.clip.max.x});
+    return !polygon.Empty();
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Affine& place, const Paint& paint) {
@@ -114,11 +94,30 @@ void Painter::DrawPart(const Sprite& sprite, const Rect& area, const Rect& part,
 }
 
 void Painter::DrawPolygon(const Sprite& sprite, std::span<const Corner> corners, const Paint& paint) {
-    Emit(corners, TextureArea(sprite), Style(paint), [&] { return renderer_.Use(*sprite.texture); });
+    Polygon polygon = Project(corners, PageArea(sprite), Style(paint));
+    // Before the clipping, so that a sprite keeps its level as it leaves the screen.
+    const float shrink = polygon.Shrink();
+    if (!Clip(polygon)) return;
+
+    TileCache& tiles = *renderer_.tiles_;
+    const TileGrid grid = sprite.texture->Grid();
+    const int level = tiles.LevelFor(shrink), span = Tile::Span(level);
+    ForEachBand(polygon, &Vertex::v, span, grid.Rows(level), [&](Polygon& band, int row) {
+        ForEachBand(band, &Vertex::u, span, grid.Columns(level), [&](Polygon& piece, int column) {
+            const auto placed = tiles.Use(*sprite.texture, {level, column, row});
+            if (!placed) return;
+            for (Vertex& corner : piece.Corners()) {
+                corner.u = placed->origin.x + corner.u * placed->scale;
+                corner.v = placed->origin.y + corner.v * placed->scale;
+            }
+            renderer_.batcher_.Add(tiles.Id(), piece.Corners());
+        });
+    });
 }
 
 void Painter::Fill(const Rect& area, const Paint& paint) {
-    Emit(Quad(area, kWhole), kWhole, Style(paint), [] { return Graphics::kNoTexture; });
+    Polygon polygon = Project(Quad(area, kWhole), kWhole, Style(paint));
+    if (Clip(polygon)) renderer_.batcher_.Add(Graphics::kNoTexture, polygon.Corners());
 }
 
 void Painter::DrawGlyph(const Glyph& glyph, Vec2 pen, float size, float grow, Color color) {
@@ -136,7 +135,8 @@ void Painter::DrawGlyph(const Glyph& glyph, Vec2 pen, float size, float grow, Co
     style.effect = 0.5f - bolder / (2 * Glyphs::kSpread);
     style.sharpness = std::max(2 * Glyphs::kSpread * pixelsPerEm, 1.0f);
     const Glyphs::Placed placed = renderer_.glyphs_.Place(glyph, ems);
-    Emit(Quad(area, kWhole), placed.area, style, [&] { return placed.texture; });
+    Polygon polygon = Project(Quad(area, kWhole), placed.area, style);
+    if (Clip(polygon)) renderer_.batcher_.Add(placed.texture, polygon.Corners());
 }
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 
 namespace Engine {
 
+class Polygon;
 class Renderer;
 struct DrawItem;
 struct Glyph;
@@ -23,7 +24,6 @@ struct Paint {
 class Painter {
 public:
     static constexpr float kWorldArtScale = 0.01f;
-    static constexpr size_t kMostCorners = 12;
 
     struct Corner {
         Vec2 at;
@@ -48,8 +48,9 @@ public:
     void DrawGlyph(const Glyph& glyph, Vec2 pen, float size, float grow, Color color);
 
 private:
-    template <class TextureSource>
-    void Emit(std::span<const Corner> corners, const Rect& uv, Graphics::Vertex style, TextureSource texture);
+    Polygon Project(std::span<const Corner> corners, const Rect& uv, Graphics::Vertex style) const;
+    // False when nothing is left.
+    bool Clip(Polygon& polygon) const;
     Graphics::Vertex Style(const Paint& paint) const;
 
     Renderer& renderer_;

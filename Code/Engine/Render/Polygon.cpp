@@ -1,0 +1,79 @@
+#include "Engine/Render/Polygon.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Core/Math.h"
+
+namespace Engine {
+namespace {
+
+using Vertex = Polygon::Vertex;
+
+// Along a shorter side, rounding says more than the texture does.
+constexpr float kShortestSidePixels = 0.05f;
+
+// Where the side from `low` up to `high` meets the edge. Under perspective, the share of the way on the screen is not
+// that on the surface.
+Vertex Crossing(const Vertex& low, const Vertex& high, Polygon::Axis axis, float edge) {
+    const float share = (edge - low.*axis) / (high.*axis - low.*axis);
+    const bool ofScreen = axis == &Vertex::x || axis == &Vertex::y;
+    const float onSurface = ofScreen ? share * low.depth / Lerp(high.depth, low.depth, share) : share;
+    Vertex result = low;
+    result.depth = Lerp(low.depth, high.depth, onSurface);
+    const float onScreen = ofScreen ? share : share * high.depth / result.depth;
+    result.x = Lerp(low.x, high.x, onScreen);
+    result.y = Lerp(low.y, high.y, onScreen);
+    result.u = Lerp(low.u, high.u, onSurface);
+    result.v = Lerp(low.v, high.v, onSurface);
+    result.*axis = edge;
+    return result;
+}
+
+}  // namespace
+
+Polygon::Range Polygon::Extent(Axis axis) const {
+    Range range{corners_[0].*axis, corners_[0].*axis};
+    for (const Vertex& corner : Corners()) {
+        range = {std::min(range.least, corner.*axis), std::max(range.most, corner.*axis)};
+    }
+    return range;
+}
+
+float Polygon::Shrink() const {
+    const auto square = [](float x, float y) { return x * x + y * y; };
+    float most = 0;
+    for (size_t i = 0, before = count_ - 1; i < count_; before = i++) {
+        const Vertex &a = corners_[before], &b = corners_[i];
+        const float pixels = square(b.x - a.x, b.y - a.y);
+        if (pixels > square(kShortestSidePixels, 0)) most = std::max(most, square(b.u - a.u, b.v - a.v) / pixels);
+    }
+    return std::sqrt(most);
+}
+
+void Polygon::Clip(Axis axis, Range range) {
+    const Range extent = Extent(axis);
+    if (!(extent.most > range.least && extent.least < range.most)) count_ = 0;
+    if (Empty()) return;
+    if (extent.least < range.least) SplitOff(axis, range.least);
+    if (extent.most > range.most) *this = SplitOff(axis, range.most);
+}
+
+Polygon Polygon::SplitOff(Axis axis, float edge) {
+    Polygon below, rest;
+    for (size_t i = 0; i < count_; ++i) {
+        const Vertex &a = corners_[i], &b = corners_[(i + 1) % count_];
+        if (a.*axis <= edge) below.Add(a);
+        if (a.*axis >= edge) rest.Add(a);
+        const Vertex &low = a.*axis < b.*axis ? a : b, &high = a.*axis < b.*axis ? b : a;
+        if (low.*axis < edge && edge < high.*axis) {
+            const Vertex crossing = Crossing(low, high, axis, edge);
+            below.Add(crossing);
+            rest.Add(crossing);
+        }
+    }
+    *this = rest;
+    return below;
+}
+
+}  // namespace Engine

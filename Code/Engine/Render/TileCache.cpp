@@ -1,0 +1,95 @@
+#include "Engine/Render/TileCache.h"
+
+#include <algorithm>
+
+#include "Engine/Assets/Texture.h"
+
+namespace Engine {
+namespace {
+
+// In place of a slot.
+constexpr int kAbsent = -1, kClear = -2;
+
+constexpr int kSlotsAcross = TileCache::kSide / Tile::kSide;
+// A level is left once the next would not be magnified. Not at 2 exactly, where much of the interface is drawn.
+constexpr float kMostShrink = 2.1f;
+constexpr float kCoarsenessStep = 1.25f, kMostCoarseness = 8;
+
+int LeftOf(int slot) { return slot % kSlotsAcross * Tile::kSide; }
+int TopOf(int slot) { return slot / kSlotsAcross * Tile::kSide; }
+
+}  // namespace
+
+TileCache::TileCache(Graphics& graphics)
+    : graphics_(graphics), texture_(graphics, Graphics::Format::Picture, kSide, kSide, nullptr) {}
+
+void TileCache::BeginFrame() {
+    ++frame_;
+    drawn_ = loaded_ = 0;
+    sharp_ = true;
+    overflowed_ = false;
+}
+
+int TileCache::LevelFor(float shrink) const {
+    int level = 0;
+    for (shrink *= coarseness_; shrink > kMostShrink && level + 1 < Tile::kLevels; shrink /= 2) ++level;
+    return level;
+}
+
+std::optional<TileCache::Placed> TileCache::Use(const Texture& texture, Tile tile) {
+    const TileGrid grid = texture.Grid();
+    if (!texture.handle) texture.handle = std::make_shared<SlotsOfPage>(grid.Count(), kAbsent);
+    const SlotsOfPage& page = *static_cast<SlotsOfPage*>(texture.handle.get());
+    const int& slot = page[grid.Index(tile)];
+    if (slot == kAbsent && loaded_ >= kSharpenedAFrame) {
+        for (Tile coarser = tile.Coarser(); coarser.level < Tile::kLevels; coarser = coarser.Coarser()) {
+            const int standIn = page[grid.Index(coarser)];
+            if (standIn < 0) continue;
+            sharp_ = false;
+            return Draw(standIn, coarser);
+        }
+    }
+    if (slot == kAbsent) Load(texture, tile);
+    if (slot < 0) return std::nullopt;
+    return Draw(slot, tile);
+}
+
+void TileCache::Load(const Texture& texture, Tile tile) {
+    if (drawn_ == kSlots) {
+        overflowed_ = true;
+        return;
+    }
+    const auto page = std::static_pointer_cast<SlotsOfPage>(texture.handle);
+    const int index = texture.Grid().Index(tile);
+    Tile::Pixels pixels;
+    if (!texture.Decode(tile, pixels)) {
+        (*page)[index] = kClear;
+        return;
+    }
+    const auto oldest = std::ranges::min_element(slots_, {}, &Slot::lastDrawn);
+    if (oldest->page) (*oldest->page)[oldest->tile] = kAbsent;
+    *oldest = {page, index};
+    const int slot = (*page)[index] = static_cast<int>(oldest - slots_.begin());
+    graphics_.UpdateTexture(Id(), {LeftOf(slot), TopOf(slot), Tile::kSide, Tile::kSide}, pixels.data());
+    ++loaded_;
+}
+
+TileCache::Placed TileCache::Draw(int slot, Tile tile) {
+    if (slots_[slot].lastDrawn != frame_) ++drawn_;
+    slots_[slot].lastDrawn = frame_;
+    const Vec2 origin{static_cast<float>(LeftOf(slot) + Tile::kRim - tile.column * Tile::kInside),
+                      static_cast<float>(TopOf(slot) + Tile::kRim - tile.row * Tile::kInside)};
+    return {origin / kSide, 1 / static_cast<float>(kSide << tile.level)};
+}
+
+bool TileCache::EndFrame() {
+    if (overflowed_ && coarseness_ < kMostCoarseness) {
+        coarseness_ *= kCoarsenessStep;
+        return false;
+    }
+    // A finer level has up to four times the tiles, so this never leads straight back into an overflow.
+    if (sharp_ && drawn_ < kSlots / 4) coarseness_ = std::max(coarseness_ / kCoarsenessStep, 1.0f);
+    return true;
+}
+
+}  // namespace Engine

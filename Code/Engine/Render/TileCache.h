@@ -1,0 +1,64 @@
+// The one picture texture on the device. It holds the tiles of atlas pages that were drawn last, so the memory that art
+// takes depends on the screen and not on how much art there is, and sprites of any atlas share a draw call.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Engine/Assets/Tiles.h"
+#include "Engine/Core/Math.h"
+#include "Engine/Render/DeviceTexture.h"
+
+namespace Engine {
+
+class Texture;
+
+class TileCache {
+public:
+    static constexpr int kSide = 4096;
+    static constexpr int kSlots = (kSide / Tile::kSide) * (kSide / Tile::kSide);
+    // While the camera flies in, this many tiles a frame replace coarser ones; the others wait for the next frames.
+    static constexpr int kSharpenedAFrame = 16;
+
+    // Takes a page's full-size pixels to the cache's texture coordinates.
+    struct Placed {
+        Vec2 origin;
+        float scale = 0;
+    };
+
+    explicit TileCache(Graphics& graphics);
+
+    Graphics::TextureId Id() const { return texture_.Id(); }
+
+    void BeginFrame();
+    // The level for art that is drawn with so many of its pixels to one of the screen.
+    int LevelFor(float shrink) const;
+    // Loads the tile if need be. None when it shows nothing, or when this frame's tiles fill the cache.
+    std::optional<Placed> Use(const Texture& texture, Tile tile);
+    // False when the frame's tiles did not fit. It is then to be gathered again, and will take coarser ones.
+    bool EndFrame();
+    // Whether the last frame had every tile as fine as it wanted it.
+    bool Sharp() const { return sharp_; }
+
+private:
+    using SlotsOfPage = std::vector<int>;  // for each of its tiles
+    struct Slot {
+        std::shared_ptr<SlotsOfPage> page;
+        int tile = 0;
+        long lastDrawn = 0;
+    };
+
+    void Load(const Texture& texture, Tile tile);
+    Placed Draw(int slot, Tile tile);
+
+    Graphics& graphics_;
+    DeviceTexture texture_;
+    std::vector<Slot> slots_{kSlots};
+    long frame_ = 0;
+    int drawn_ = 0, loaded_ = 0;  // tiles, in this frame
+    bool sharp_ = true, overflowed_ = false;
+    float coarseness_ = 1;  // above 1 only on a screen so large that its tiles would not fit
+};
+
+}  // namespace Engine
