@@ -9,6 +9,7 @@
 #include "Engine/Render/Painter.h"
 #include "Engine/Render/Picture.h"
 #include "Engine/Render/Renderer.h"
+#include "Engine/Render/TileCache.h"
 #include "Engine/Scene/Behaviours.h"
 
 namespace Engine {
@@ -110,23 +111,69 @@ TEST_F(RenderTest, ClipsFadesAndDropsWhatIsOutOfSight) {
     }
 }
 
-TEST_F(RenderTest, OverBudgetThePageUnseenTheLongestLeavesTheDevice) {
-    Picture& picture = Make(R"({"at": [50, 50], "Overlay": {}, "Picture": {}})").Get<Picture>();
-    std::vector<std::shared_ptr<Sprite>> sprites;
-    for (int i = 0; i < 3; ++i) {
-        const auto page = std::make_shared<Texture>(4, 4, [] { return std::string(); });
-        sprites.push_back(std::make_shared<Sprite>(Sprite{.texture = page, .size = {10, 10}}));
+class TileCacheTest : public RenderTest {
+protected:
+    static constexpr int kAcross = 8, kTiles = kAcross * kAcross, kPixels = kAcross * Tile::kInside;
+
+    // A page of its own, drawn `side` pixels wide from the screen's bottom left.
+    Picture& Show(float side) {
+        const auto page = std::make_shared<Texture>(kPixels, kPixels, [this] { return packed; });
+        Picture& picture = Make(R"({"Overlay": {}, "Picture": {}})").Get<Picture>();
+        picture.sprite =
+            std::make_shared<Sprite>(Sprite{.texture = page, .pixels = {0, 0, kPixels, kPixels}, .size = {side, side}});
+        return picture;
     }
-    graphics.bytesEach = Renderer::kTextureBudget / 2;
-    std::vector<Graphics::TextureId> drawn;
-    for (const int shown : {0, 1, 0, 2, 0, 1}) {
-        picture.sprite = sprites[shown];
+    int LoadedByAFrame() {
         Service<Renderer>().Draw();
-        drawn.push_back(graphics.textures.at(0));
+        return std::exchange(graphics.updates, 0);
     }
-    EXPECT_THAT(drawn, ElementsAre(1, 2, 1, 3, 1, 4));
-    EXPECT_THAT(graphics.kept, ElementsAre(1, 4));
-    TakeErrors();  // the pages hold no picture
+    int TilesDrawn() const { return static_cast<int>(graphics.vertices.size()) / 6; }
+
+    std::string packed = PackTiles({kPixels, kPixels}, std::vector<std::uint8_t>(size_t{kPixels} * kPixels * 4, 255));
+};
+
+TEST_F(TileCacheTest, LoadsWhatIsInSightAsFinelyAsItIsSeenAndSharpensOverSeveralFrames) {
+    Sprite& sprite = *Show(100).sprite;
+    EXPECT_EQ(LoadedByAFrame(), 4);
+    EXPECT_EQ(LoadedByAFrame(), 0);
+
+    sprite.size = {2000, 2000};  // three columns and six rows of it fit the screen
+    EXPECT_EQ(LoadedByAFrame(), TileCache::kSharpenedAFrame);
+    EXPECT_EQ(TilesDrawn(), 18);
+    EXPECT_FALSE(Service<Renderer>().Sharp());
+    EXPECT_EQ(LoadedByAFrame(), 18 - TileCache::kSharpenedAFrame);
+    EXPECT_TRUE(Service<Renderer>().Sharp());
+}
+
+TEST_F(TileCacheTest, TheTilesUnseenTheLongestMakeRoom) {
+    Show(700);
+    Node& first = Show(700).GetNode();
+    EXPECT_EQ(LoadedByAFrame(), 2 * kTiles);
+    first.SetActive(false);
+    for (int i = 1; i < TileCache::kSlots / kTiles; ++i) {
+        Node& passing = Show(700).GetNode();
+        EXPECT_EQ(LoadedByAFrame(), kTiles);
+        passing.SetActive(false);
+    }
+    first.SetActive(true);
+    EXPECT_EQ(LoadedByAFrame(), kTiles);
+}
+
+TEST_F(TileCacheTest, AFrameThatDoesNotFitIsDrawnWholeButCoarserAndDoesNotThrash) {
+    constexpr int kPages = TileCache::kSlots / kTiles + 1;
+    for (int i = 0; i < kPages; ++i) Show(700);
+    LoadedByAFrame();
+    EXPECT_EQ(TilesDrawn(), kPages * kTiles / 4);
+    EXPECT_EQ(LoadedByAFrame(), 0);
+}
+
+TEST_F(TileCacheTest, ADamagedPageIsLoggedOnceAndLeftOut) {
+    for (const std::string& damaged : {std::string(), packed.substr(0, 500), std::string(packed).replace(336, 99999, 99999, 'x')}) {
+        packed = damaged;
+        Show(700);
+        EXPECT_EQ(LoadedByAFrame() + LoadedByAFrame(), 0);
+        EXPECT_EQ(TakeErrors().size(), 1u);
+    }
 }
 
 TEST(BatcherTest, MergesATextureAcrossOthersOnlyWhereNothingOverlaps) {
