@@ -159,7 +159,8 @@ std::vector<ZipEntry> BuildAtlas(const std::string& name, const std::map<std::st
             cell->y = y + kGutter;
             Stamp(page, *cell);
         }
-        entries.push_back({fmt::format("{}/{}.tiles", name, entries.size()), Engine::PackTiles({page.width, page.height}, page.pixels)});
+        entries.push_back({fmt::format("{}/{}.tiles", name, entries.size()),
+                           Engine::PackTiles({page.width, page.height}, page.pixels)});
         index += fmt::format("page {} {}\n", page.width, page.height);
         waiting = layout.leftOver;
     }

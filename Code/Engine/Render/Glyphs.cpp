@@ -144,7 +144,8 @@ void Glyphs::UploadNew() {
     for (const auto& page : pages_) {
         if (!page->firstNewRow) continue;
         const int first = *page->firstNewRow;
-        GetPlatform().graphics->UpdateTexture(page->texture.Id(), {0, first, kPagePixels, page->shelfBottom - first}, page->Row(first));
+        GetPlatform().graphics->UpdateTexture(page->texture.Id(), {0, first, kPagePixels, page->shelfBottom - first},
+                                              page->Row(first));
         page->firstNewRow.reset();
     }
 }

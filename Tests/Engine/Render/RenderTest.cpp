@@ -133,11 +133,11 @@ protected:
 };
 
 TEST_F(TileCacheTest, LoadsWhatIsInSightAsFinelyAsItIsSeenAndSharpensOverSeveralFrames) {
-    Sprite& sprite = *Show(100).sprite;
+    Node& node = Show(100).GetNode();
     EXPECT_EQ(LoadedByAFrame(), 4);
     EXPECT_EQ(LoadedByAFrame(), 0);
 
-    sprite.size = {2000, 2000};  // three columns and six rows of it fit the screen
+    node.scale = {20, 20};  // three columns and six rows of it fit the screen
     EXPECT_EQ(LoadedByAFrame(), TileCache::kSharpenedAFrame);
     EXPECT_EQ(TilesDrawn(), 18);
     EXPECT_FALSE(Service<Renderer>().Sharp());
@@ -168,7 +168,8 @@ TEST_F(TileCacheTest, AFrameThatDoesNotFitIsDrawnWholeButCoarserAndDoesNotThrash
 }
 
 TEST_F(TileCacheTest, ADamagedPageIsLoggedOnceAndLeftOut) {
-    for (const std::string& damaged : {std::string(), packed.substr(0, 500), std::string(packed).replace(336, 99999, 99999, 'x')}) {
+    for (const std::string& damaged :
+         {std::string(), packed.substr(0, 500), std::string(packed).replace(336, 99999, 99999, 'x')}) {
         packed = damaged;
         Show(700);
         EXPECT_EQ(LoadedByAFrame() + LoadedByAFrame(), 0);
