@@ -168,8 +168,8 @@ TEST_F(TileCacheTest, AFrameThatDoesNotFitIsDrawnWholeButCoarserAndDoesNotThrash
 }
 
 TEST_F(TileCacheTest, ADamagedPageIsLoggedOnceAndLeftOut) {
-    for (const std::string& damaged :
-         {std::string(), packed.substr(0, 500), std::string(packed).replace(336, 99999, 99999, 'x')}) {
+    const std::string table = packed.substr(0, TileGrid{kPixels, kPixels}.Count() * 4);
+    for (const std::string& damaged : {std::string(), table, table + std::string(packed.size(), 'x')}) {
         packed = damaged;
         Show(700);
         EXPECT_EQ(LoadedByAFrame() + LoadedByAFrame(), 0);
