@@ -127,7 +127,7 @@ void Driver::Tap(std::string_view path) { Hold(path, 0); }
 void Driver::Hold(std::string_view path, double seconds) {
     const Node& node = Find(path);
     if (const auto obstacle = TapObstacle(node)) throw Failure(fmt::format(R"("{}" is {})", path, *obstacle));
-    PressFor(ScreenCenter(node).value(), std::max(ToFrames(seconds), kTapFrames));
+    PressFor(LaidOutCenter(node).value(), std::max(ToFrames(seconds), kTapFrames));
 }
 
 void Driver::Reach(std::string_view path) {

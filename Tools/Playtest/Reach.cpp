@@ -56,7 +56,12 @@ public:
 
 private:
     bool Exists() const { return node_ && node_->ActiveInHierarchy() && (!inList_ || list_); }
-    Vec2 Place() const { return Exists() ? ScreenCenter(*node_).value_or(Vec2{-1, -1}) : Vec2{}; }
+
+    // Asked in every frame of a stroke. Moving the camera changes no layout, so there is none to bring up to date.
+    Vec2 Place() const {
+        if (!Exists()) return {};
+        return (inList_ ? ScreenCenter(*node_) : LaidOutCenter(*node_)).value_or(Vec2{-1, -1});
+    }
 
     Rect View() const {
         if (!inList_) return WholeScreen();
@@ -80,20 +85,22 @@ private:
     std::optional<Vec2> FindGrip() const {
         const Vec2 way = Way();
         const Rect area = Middle(View(), 0.85f);
-        std::optional<Vec2> best;
-        std::pair<bool, float> bestRank;
+        std::vector<Vec2> points;
         for (int cell = 0; cell < kGripsAcross * kGripsAcross; ++cell) {
             const int column = cell % kGripsAcross, row = cell / kGripsAcross;
             const Vec2 share = Vec2{static_cast<float>(column), static_cast<float>(row)} / (kGripsAcross - 1);
-            const Vec2 point = area.min + area.Size() * share;
-            const Hit hit = HitTest(point);
-            const std::pair rank{hit.tapped != nullptr, Dot(point, way)};
-            if ((inList_ ? hit.dragged == &list_->GetNode() : !hit.onScreen) && (!best || rank < bestRank)) {
-                best = point;
-                bestRank = rank;
-            }
+            points.push_back(area.min + area.Size() * share);
         }
-        return best;
+        std::ranges::stable_sort(points, {}, [&](Vec2 point) { return Dot(point, way); });
+
+        std::optional<Vec2> onButton;
+        for (const Vec2 point : points) {
+            const Hit hit = HitTest(point);
+            if (inList_ ? hit.dragged != &list_->GetNode() : hit.onScreen) continue;
+            if (!hit.tapped) return point;
+            if (!onButton) onButton = point;
+        }
+        return onButton;
     }
 
     void Stroke(Vec2 grip) {

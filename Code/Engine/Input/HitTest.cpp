@@ -73,6 +73,10 @@ Hit HitTest(Vec2 point) {
 
 std::optional<Vec2> ScreenCenter(const Node& node) {
     BuildDrawList();  // for the layout that it does
+    return LaidOutCenter(node);
+}
+
+std::optional<Vec2> LaidOutCenter(const Node& node) {
     const Collider* collider = node.TryGet<Collider>();
     const auto projection = ProjectionOf(node);
     return projection ? projection->ToScreen(collider ? collider->Center() : node.LocalRect().Center()) : std::nullopt;

@@ -20,6 +20,8 @@ Hit HitTest(Vec2 point);
 // The middle of the node's collider or rectangle as it would be drawn now, in screen pixels, which may lie off the
 // screen. None when it is behind the camera.
 std::optional<Vec2> ScreenCenter(const Node& node);
+// The same by the last layout, which is much cheaper.
+std::optional<Vec2> LaidOutCenter(const Node& node);
 
 // The point of the node's own plane that is drawn at these screen pixels; none when that plane is not to be seen.
 std::optional<Vec2> ScreenToLocal(const Node& node, Vec2 point);
