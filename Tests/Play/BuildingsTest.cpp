@@ -113,7 +113,7 @@ TEST_F(BuildingsTest, EachUnlockLeadsToItsStepOfTheStory) {
         StartWith([index = index](DataAsset& game) {
             AddBuildings(game, index, 0);
             game.RewardIndex = std::min(index - 1, 3);
-            game.Coin = {900, 10};
+            game.Coin = {900, 14};
         });
         OpenList();
         EXPECT_FALSE(Active(revealed));
@@ -206,7 +206,7 @@ TEST_F(BuildingsTest, TextsFitInEveryLanguage) {
         StartWith([&](DataAsset& game) {
             AddBuildings(game, 7, 0);
             game.RewardIndex = 3;
-            game.Coin = {900, 10};
+            game.Coin = {900, 14};
             game.setdata.language = language;
         });
         OpenList();

@@ -53,7 +53,7 @@ TEST_F(ProgressTest, AnAchievementPaysEachOfItsStagesOnce) {
 
     GameManager::Inst().UpdateAchievement(AchievementKind::kTrip);
     EXPECT_FALSE(Interactable(Row(7, "Button")));
-    EXPECT_EQ(Text(Row(7, "progress/num")), "40/40");
+    EXPECT_EQ(Text(Row(7, "progress/num")), "15/15");
     EXPECT_FALSE(Active(kAchievements + "/tip"));
 }
 

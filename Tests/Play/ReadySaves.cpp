@@ -90,7 +90,7 @@ void LateGame(DataAsset& game, CardsData& cards) {
     AddBuildings(game, 8, 3);
     AddPeople(game, 50);
     game.RewardIndex = 8;
-    game.Coin = {40, 11};
+    game.Coin = {40, 14};
     game.Heart = {30, 2};
     game.Diamond = 2000;
 

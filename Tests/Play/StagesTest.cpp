@@ -160,7 +160,7 @@ TEST_F(StagesTest, TheSecondIslandIsBoughtAndIsStillThereAfterARestart) {
 }
 
 TEST_F(StagesTest, TheBillboardAnnouncesItselfAndItsSceneryComesBack) {
-    StartWith(4, UnlockStage::kScenery, {200, 4});
+    StartWith(4, UnlockStage::kScenery, {8, 5});
     Open(kBillboard);
     EXPECT_FALSE(Interactable(kBoard + "BG/Button"));
     Tap(kBoard + "BG/close");

@@ -59,10 +59,11 @@ void PlayTrip(Driver& driver, int boxLevel) {
     TapOnceShown(driver, kShipWindow + "BG/close");
 }
 
-void Depart(Driver& driver) {
+void Depart(Driver& driver, int traveller) {
     if (!Shows(kShipWindow + "BG")) TapOnceShown(driver, kAirshipButton);
     ReadGuide(driver, kShipWindow, 4);
     if (!Shows(kShipWindow + "GoWindow")) TapOnceShown(driver, kShipWindow + "BG/journey/map/Button");
+    if (traveller > 0) TapOnceShown(driver, kShipWindow + "GoWindow/BG/tinyman/#" + std::to_string(traveller));
     TapOnceShown(driver, kShipWindow + "GoWindow/BG/btn");
     if (Trip().state != TripState::kTravelling) throw Failure("the airship did not leave");
 }

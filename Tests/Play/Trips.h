@@ -20,8 +20,8 @@ enum class EventChoice { kEasy, kDaring };
 void PlayTrip(Driver& driver, int boxLevel);
 
 // --- Its steps.
-// Sends the first person off.
-void Depart(Driver& driver);
+// Sends off one of the people on the picker's first page.
+void Depart(Driver& driver, int traveller = 0);
 // Waits for the HUD's notice, and taps through the first trip's guide.
 void OpenTrip(Driver& driver);
 // Watches an advertisement first if the traveller is tired.
