@@ -1,64 +1,125 @@
-// The whole game on a save with 8 buildings, 50 people and 11 insects: how fast it plays unseen, and what a frame
-// costs.
-#include <benchmark/benchmark.h>
+// The whole game on its late save: how fast it plays unseen, what its frames cost, and whether its memory stays flat.
+#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <optional>
+#include <fstream>
 
-#include "Game/Data/Saves.h"
-#include "Play/ReadySaves.h"
-#include "Playtest/Driver.h"
+#include "BareLoop.h"
+#include "LateSave.h"
+#include "Play/Limits.h"
+#include "Play/Sights.h"
+#include "Report.h"
+#include "Stopwatch.h"
 
 namespace Playtest {
 namespace {
 
+constexpr double kLeastTimesRealTime = 200;
+constexpr double kMostTimesBareLoop = 2;
+constexpr double kMostGrowthMegabytes = 2;
+
 constexpr double kSettlingSeconds = 20;
+constexpr int kTimedFrames = 120;
+constexpr int kLanguages = 4;
+constexpr int kRoundsAnHour = 4;
+constexpr double kSecondsAnHour = 3600;
 
-class LateGameBenchmark : public benchmark::Fixture {
-public:
-    void SetUp(benchmark::State&) override {
-        options_.data = (std::filesystem::temp_directory_path() / "thimble-isles-XXXXXX").string();
-        if (!mkdtemp(options_.data.data())) throw Failure("cannot make a data folder");
-        WriteSaves();
-        driver.emplace(options_).Wait(kSettlingSeconds);
-    }
+double Megabytes(size_t bytes) { return static_cast<double>(bytes) / kMegabyte; }
 
-    void TearDown(benchmark::State&) override {
-        driver.reset();
-        std::filesystem::remove_all(options_.data);
-    }
-
-protected:
-    std::optional<Driver> driver;
-
-private:
-    void WriteSaves() {
-        Engine::Platform platform = MakePlatform(options_);
-        const Engine::Runtime runtime(platform);
-        LateGame(Game::DataAsset::Instance(), Game::CardsData::Instance());
-        if (!Game::SaveGame()) throw Failure("cannot write the saves");
-    }
-
-    Options options_;
-};
-
-BENCHMARK_F(LateGameBenchmark, Unseen)(benchmark::State& state) {
-    for ([[maybe_unused]] auto second : state) driver->Wait(1);
-    state.counters["times_real_time"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
+double ResidentMegabytes() {
+    size_t pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return Megabytes(resident * sysconf(_SC_PAGESIZE));
 }
 
-BENCHMARK_F(LateGameBenchmark, Drawn)(benchmark::State& state) {
-    FrameStats frame = driver->Frames(1);  // the first one uploads the textures
-    int mostCalls = 0;
-    for ([[maybe_unused]] auto each : state) {
-        frame = driver->Frames(1);
-        mostCalls = std::max(mostCalls, frame.drawCalls);
-    }
-    state.counters["draw_calls"] = mostCalls;
-    state.counters["texture_bytes"] = static_cast<double>(frame.textureBytes);
+void Unseen(benchmark::State& state) {
+    const LateSave save;
+    Driver driver(save.options);
+    driver.Wait(kSettlingSeconds);
+    const Stopwatch watch;
+    while (state.KeepRunning()) driver.Wait(1);
+    Report(state).AtLeast(kLeastTimesRealTime, static_cast<double>(state.iterations()) / watch.Seconds(),
+                          "x real time");
 }
+
+// The slowest frame of the approach is the one that loads the most art.
+void Drawn(benchmark::State& state, const Sight& sight) {
+    const LateSave save;
+    const double bare = BareLoopMilliseconds(save.options.size, kTimedFrames);
+    Driver driver(save.options);
+    driver.Wait(kSettlingSeconds);
+    driver.Frames(1);
+    const FrameStats approach = Approach(driver, sight);
+    FrameStats frames;
+    while (state.KeepRunning()) {
+        frames = driver.Frames(kTimedFrames);
+        state.SetIterationTime(frames.frameMs / 1000);
+    }
+    Report(state)
+        .AtMost(kMostTimesBareLoop, frames.frameMs / bare, fmt::format("x the bare loop's {:.2f} ms", bare))
+        .AtMost(kMostDrawCalls, std::max(approach.drawCalls, frames.drawCalls), "draw calls")
+        .AtMost(Megabytes(kMostTextureBytes), Megabytes(frames.textureBytes), "MB of textures")
+        .Note(approach.slowestMs, "ms for the slowest frame on the way");
+}
+
+// A quarter of an hour: the whole tour, another language, a short absence, and idling.
+void PlayRound(Driver& driver, int round) {
+    const double end = Engine::Time() + kSecondsAnHour / kRoundsAnHour;
+    for (const Sight& sight : Sights()) {
+        Leave(driver);
+        Approach(driver, sight);
+    }
+    Leave(driver);
+    const std::string settings = "UIRoot/Bottom/SettingWindow(Clone)/";
+    for (const std::string& button :
+         {std::string("UIRoot/Bottom/MainGameUI(Clone)/Top/BG/setting"), settings + "BG/bg/language",
+          fmt::format("{}Language/BG/info/#{}", settings, round % kLanguages)}) {
+        driver.Tap(button);
+        driver.Wait(1);
+    }
+    driver.Away(60);
+    driver.Wait(end - Engine::Time());
+    driver.Calls();
+}
+
+// Growth counts from when every language has been seen, and with that all that is loaded once.
+void Memory(benchmark::State& state) {
+    const LateSave save;
+    Driver driver(save.options);
+    driver.Wait(kSettlingSeconds);
+    int round = 0;
+    while (round <= kLanguages) PlayRound(driver, round++);
+    const double before = ResidentMegabytes();
+    while (state.KeepRunning()) {
+        for (int i = 0; i < state.range(0) * kRoundsAnHour; ++i) PlayRound(driver, round++);
+    }
+    const double after = ResidentMegabytes();
+    Report(state)
+        .AtMost(kMostGrowthMegabytes, after - before, "MB of growth")
+        .Note(after, "MB resident")
+        .AtMost(Megabytes(kMostTextureBytes), Megabytes(driver.Frames(1).textureBytes), "MB of textures");
+}
+
+void Package(benchmark::State& state) {
+    size_t bytes = 0;
+    while (state.KeepRunning()) bytes = PackageBytes();
+    Report(state).AtMost(Megabytes(kMostPackageBytes), Megabytes(bytes), "MB");
+}
+
+bool Register() {
+    using benchmark::RegisterBenchmark;
+    RegisterBenchmark("LateGame/Unseen", Unseen)->Unit(benchmark::kMillisecond);
+    for (const Sight& sight : Sights()) {
+        RegisterBenchmark(fmt::format("LateGame/Drawn/{}", sight.name).c_str(), Drawn, sight)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    RegisterBenchmark("LateGame/Memory", Memory)->ArgName("hours")->Arg(8)->Iterations(1)->Unit(benchmark::kSecond);
+    RegisterBenchmark("Package", Package)->Iterations(1)->Unit(benchmark::kMillisecond);
+    return true;
+}
+[[maybe_unused]] const bool kRegistered = Register();
 
 }  // namespace
 }  // namespace Playtest

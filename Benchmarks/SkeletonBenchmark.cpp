@@ -10,13 +10,18 @@
 #include "Engine/Runtime.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Template.h"
+#include "Play/Limits.h"
+#include "Report.h"
+#include "Stopwatch.h"
 
-namespace Engine {
+namespace Playtest {
 namespace {
+
+using namespace Engine;
 
 constexpr int kCrowd = 50;
 constexpr int kColumns = 7;
-constexpr int kMostDrawCalls = 60;
+constexpr double kMostUnseenMilliseconds = 0.05;
 
 class Crowd : public benchmark::Fixture {
 public:
@@ -42,9 +47,11 @@ protected:
     std::optional<Runtime> runtime;
 };
 
-// The budget is 50 microseconds.
 BENCHMARK_DEFINE_F(Crowd, Unseen)(benchmark::State& state) {
+    const Stopwatch watch;
     while (state.KeepRunning()) runtime->Step();
+    Report(state).AtMost(kMostUnseenMilliseconds, watch.Milliseconds() / static_cast<double>(state.iterations()),
+                         "ms a frame");
 }
 BENCHMARK_REGISTER_F(Crowd, Unseen)->Unit(benchmark::kMicrosecond);
 
@@ -54,11 +61,9 @@ BENCHMARK_DEFINE_F(Crowd, Drawn)(benchmark::State& state) {
         runtime->Step();
         drawCalls = std::max(drawCalls, Service<Renderer>().Draw());
     }
-    state.counters["drawCalls"] = drawCalls;
-    state.counters["triangles"] = static_cast<double>(graphics.vertices.size()) / 3;
-    if (drawCalls > kMostDrawCalls) state.SkipWithError("too many draw calls");
+    Report(state).AtMost(kMostDrawCalls, drawCalls, "draw calls");
 }
 BENCHMARK_REGISTER_F(Crowd, Drawn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-}  // namespace Engine
+}  // namespace Playtest

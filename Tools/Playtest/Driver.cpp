@@ -32,12 +32,12 @@ constexpr long kTapFrames = 2;
 
 long ToFrames(double seconds) { return std::lround(seconds * kFramesPerSecond); }
 
+}  // namespace
+
 double Median(std::vector<double> values) {
     std::ranges::sort(values);
     return values.empty() ? 0 : values[values.size() / 2];
 }
-
-}  // namespace
 
 Platform MakePlatform(const Options& options) {
     Platform platform;
@@ -211,7 +211,7 @@ void Driver::Shot(const std::string& file) {
     }
 }
 
-FrameStats Driver::Frames(int count) {
+FrameStats Driver::Frames(int count, const std::function<void()>& input) {
     FrameStats stats;
     std::vector<double> updates, frames;
     while (count-- > 0) {
@@ -219,10 +219,12 @@ FrameStats Driver::Frames(int count) {
         const auto elapsed = [&] {
             return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         };
+        input();
         Step();
         updates.push_back(elapsed());
         stats.drawCalls = std::max(stats.drawCalls, Draw());
         frames.push_back(elapsed());
+        stats.slowestMs = std::max(stats.slowestMs, frames.back());
         stats.textureBytes = window_->GetGraphics().TextureBytes();
     }
     stats.updateMs = Median(updates);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -39,9 +40,12 @@ struct Options {
 
 struct FrameStats {
     double updateMs = 0, frameMs = 0;  // medians; the second includes drawing
-    int drawCalls = 0;                 // the most
+    double slowestMs = 0;
+    int drawCalls = 0;  // the most
     size_t textureBytes = 0;
 };
+
+double Median(std::vector<double> values);
 
 // The platform on which a driver with these options starts, without its devices.
 Engine::Platform MakePlatform(const Options& options);
@@ -84,7 +88,9 @@ public:
 
     // --- Drawing, which is set up when it is first needed.
     void Shot(const std::string& file);
-    FrameStats Frames(int count);
+    // `input` is called before each frame.
+    FrameStats Frames(
+        int count, const std::function<void()>& input = [] {});
 
 private:
     void Start();

@@ -1,0 +1,75 @@
+#include "Play/Sights.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "Engine/Input/Input.h"
+#include "Engine/Render/Camera.h"
+#include "Host/Desktop.h"
+#include "Playtest/Inspect.h"
+
+namespace Playtest {
+namespace {
+
+constexpr int kApproachFrames = 60;
+constexpr int kMostTries = 200;
+constexpr float kRestingZ = -10;
+
+constexpr Sight kSights[]{
+    {"AtRest"},
+    {"ZoomedOut", "", -1},
+    {"ZoomedIn", "", 1},
+    {"Buildings", "UIRoot/Bottom/MainGameUI(Clone)/Bottom/Scenes"},
+    {"People", "UIRoot/Bottom/MainGameUI(Clone)/Bottom/People"},
+    {"Bag", "UIRoot/Bottom/MainGameUI(Clone)/Bottom/Storage"},
+    {"Achievements", "UIRoot/Bottom/MainGameUI(Clone)/Top/functions/achievement"},
+    {"Store", "UIRoot/Bottom/MainGameUI(Clone)/Top/functions/shop/store"},
+    {"Billboard", "World/Island/Billboard/Canvas/Button"},
+    {"Airship", "World/Island/ship/UI/tap"},
+    {"Piggy", "World/insect_island(Clone)/piggy/Canvas/Button"},
+};
+
+bool CloseFrontWindow(Driver& driver) {
+    const std::vector<std::string> targets = Targets();
+    const auto cross = std::ranges::find_if(targets, [](const std::string& path) { return path.ends_with("/close"); });
+    if (cross != targets.end()) driver.Tap(*cross);
+    return cross != targets.end();
+}
+
+}  // namespace
+
+std::span<const Sight> Sights() { return kSights; }
+
+FrameStats Approach(Driver& driver, const Sight& sight) {
+    if (!sight.opener.empty()) {
+        driver.Reach(sight.opener);
+        driver.Frames(1);
+        driver.Tap(sight.opener);
+    }
+    return driver.Frames(kApproachFrames, [&] { Engine::Service<Engine::Input>().Scroll(sight.notches); });
+}
+
+void Leave(Driver& driver) {
+    for (int tries = 0; tries < kMostTries; ++tries) {
+        const float offRest = kRestingZ - Engine::Camera::Main()->GetNode().Position().z;
+        if (CloseFrontWindow(driver)) {
+            driver.Wait(1);
+        } else if (std::abs(offRest) > 0.5f) {
+            driver.Wheel(std::copysign(0.5f, offRest));
+        } else {
+            return;
+        }
+    }
+    throw Failure("the islands do not come back into view");
+}
+
+size_t PackageBytes() {
+    size_t bytes = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Host::FindPackage())) {
+        if (entry.is_regular_file()) bytes += entry.file_size();
+    }
+    return bytes;
+}
+
+}  // namespace Playtest
