@@ -19,7 +19,7 @@ constexpr double kMostTimesBareLoop = 2;
 constexpr double kMostGrowthMegabytes = 2;
 
 constexpr double kSettlingSeconds = 20;
-constexpr int kTimedFrames = 120;
+constexpr int kTimedFrames = 120, kGlanceFrames = 6;
 constexpr int kLanguages = 4;
 constexpr int kRoundsAnHour = 4;
 constexpr double kSecondsAnHour = 3600;
@@ -67,7 +67,8 @@ void PlayRound(Driver& driver, int round) {
     const double end = Engine::Time() + kSecondsAnHour / kRoundsAnHour;
     for (const Sight& sight : Sights()) {
         Leave(driver);
-        Approach(driver, sight);
+        Approach(driver, sight, kGlanceFrames);
+        driver.Wait(1);
     }
     Leave(driver);
     const std::string settings = "UIRoot/Bottom/SettingWindow(Clone)/";

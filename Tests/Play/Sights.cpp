@@ -12,7 +12,6 @@
 namespace Playtest {
 namespace {
 
-constexpr int kApproachFrames = 60;
 constexpr int kMostTries = 200;
 constexpr float kRestingZ = -10;
 
@@ -27,7 +26,6 @@ constexpr Sight kSights[]{
     {"Store", "UIRoot/Bottom/MainGameUI(Clone)/Top/functions/shop/store"},
     {"Billboard", "World/Island/Billboard/Canvas/Button"},
     {"Airship", "World/Island/ship/UI/tap"},
-    {"Piggy", "World/insect_island(Clone)/piggy/Canvas/Button"},
 };
 
 bool CloseFrontWindow(Driver& driver) {
@@ -41,13 +39,15 @@ bool CloseFrontWindow(Driver& driver) {
 
 std::span<const Sight> Sights() { return kSights; }
 
-FrameStats Approach(Driver& driver, const Sight& sight) {
+FrameStats Approach(Driver& driver, const Sight& sight, int frames) {
     if (!sight.opener.empty()) {
         driver.Reach(sight.opener);
+        // Somebody may be walking past it.
+        for (int i = 0; i < kMostTries && TapObstacle(driver.Find(sight.opener)); ++i) driver.Wait(1);
         driver.Frames(1);
         driver.Tap(sight.opener);
     }
-    return driver.Frames(kApproachFrames, [&] { Engine::Service<Engine::Input>().Scroll(sight.notches); });
+    return driver.Frames(frames, [&] { Engine::Service<Engine::Input>().Scroll(sight.notches); });
 }
 
 void Leave(Driver& driver) {

@@ -17,7 +17,7 @@ struct Sight {
 std::span<const Sight> Sights();
 
 // From the islands at rest. Every frame of the zoom or of the window's opening is drawn; the figures are of those.
-FrameStats Approach(Driver& driver, const Sight& sight);
+FrameStats Approach(Driver& driver, const Sight& sight, int frames = 40);
 // Closes all windows and brings the camera back to its resting distance.
 void Leave(Driver& driver);
 

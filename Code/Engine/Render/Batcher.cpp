@@ -48,6 +48,20 @@ void Batcher::Add(Graphics::TextureId texture, std::span<const Graphics::Vertex>
         vertices.insert(vertices.end(), {polygon[0], polygon[i - 1], polygon[i]});
 }
 
+void Batcher::Hide(const Rect& area) {
+    const auto within = [&](const Graphics::Vertex& corner) {
+        return corner.x >= area.min.x && corner.x <= area.max.x && corner.y >= area.min.y && corner.y <= area.max.y;
+    };
+    for (Batch& batch : std::span(batches_).first(used_)) {
+        auto kept = batch.vertices.begin();
+        for (auto triangle = kept; triangle != batch.vertices.end(); triangle += 3) {
+            if (std::all_of(triangle, triangle + 3, within)) continue;
+            for (int corner = 0; corner < 3; ++corner) *kept++ = triangle[corner];
+        }
+        batch.vertices.erase(kept, batch.vertices.end());
+    }
+}
+
 int Batcher::Flush(Graphics& graphics) {
     for (const Batch& batch : std::span(batches_).first(used_)) graphics.DrawTriangles(batch.texture, batch.vertices);
     return used_;

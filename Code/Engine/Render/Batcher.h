@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "Engine/Core/Math.h"
 #include "Engine/Platform/Graphics.h"
 
 namespace Engine {
@@ -15,6 +16,8 @@ public:
     void Begin(int width, int height);
     // A convex polygon in screen pixels.
     void Add(Graphics::TextureId texture, std::span<const Graphics::Vertex> polygon);
+    // Drops the triangles so far that lie wholly within an area which is about to be painted over.
+    void Hide(const Rect& area);
     // Draws everything and returns the number of draw calls.
     int Flush(Graphics& graphics);
 

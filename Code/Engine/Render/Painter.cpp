@@ -16,6 +16,7 @@ namespace {
 using Vertex = Graphics::Vertex;
 
 constexpr Rect kWhole{{0, 0}, {1, 1}};
+constexpr float kLeastCoverPixels = 200;
 
 std::array<Painter::Corner, 4> Quad(const Rect& area, const Rect& part) {
     return {{{area.min, part.min},
@@ -29,6 +30,17 @@ Rect PageArea(const Sprite& sprite) {
     const auto at = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
     const Sprite::Pixels& pixels = sprite.pixels;
     return {at(pixels.x, pixels.y + pixels.height), at(pixels.x + pixels.width, pixels.y)};
+}
+
+Rect Bounds(const Polygon& polygon, Polygon::Axis across, Polygon::Axis up) {
+    const Polygon::Range x = polygon.Extent(across), y = polygon.Extent(up);
+    return {{x.least, y.least}, {x.most, y.most}};
+}
+
+// As a window's panel does. Without a graphics card, filling the pixels behind it takes a third of the frame.
+bool CouldHideMuch(const Polygon& polygon) {
+    const Vec2 size = Bounds(polygon, &Vertex::x, &Vertex::y).Size();
+    return std::min(size.x, size.y) >= kLeastCoverPixels && polygon.Corners()[0].color[3] == 255 && polygon.IsUpright();
 }
 
 // Cuts the polygon where one row or column of `count` tiles meets the next, and hands over each piece with its number.
@@ -102,6 +114,10 @@ void Painter::DrawPolygon(const Sprite& sprite, std::span<const Corner> corners,
     TileCache& tiles = *renderer_.tiles_;
     const TileGrid grid = sprite.texture->Grid();
     const int level = tiles.LevelFor(shrink), span = Tile::Span(level);
+    if (item_.onScreen && CouldHideMuch(polygon) &&
+        tiles.IsOpaque(*sprite.texture, level, Bounds(polygon, &Vertex::u, &Vertex::v))) {
+        renderer_.batcher_.Hide(Bounds(polygon, &Vertex::x, &Vertex::y));
+    }
     ForEachBand(polygon, &Vertex::v, span, grid.Rows(level), [&](Polygon& band, int row) {
         ForEachBand(band, &Vertex::u, span, grid.Columns(level), [&](Polygon& piece, int column) {
             const auto placed = tiles.Use(*sprite.texture, {level, column, row});

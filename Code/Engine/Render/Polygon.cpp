@@ -40,6 +40,13 @@ Polygon::Range Polygon::Extent(Axis axis) const {
     return range;
 }
 
+bool Polygon::IsUpright() const {
+    for (size_t i = 0, before = count_ - 1; i < count_; before = i++) {
+        if (corners_[before].x != corners_[i].x && corners_[before].y != corners_[i].y) return false;
+    }
+    return true;
+}
+
 float Polygon::Shrink() const {
     const auto square = [](float x, float y) { return x * x + y * y; };
     float most = 0;

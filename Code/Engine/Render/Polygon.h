@@ -28,6 +28,8 @@ public:
     std::span<const Vertex> Corners() const { return {corners_.data(), count_}; }
 
     Range Extent(Axis axis) const;
+    // Whether it is a rectangle whose sides run along the screen's.
+    bool IsUpright() const;
     // How many units of the texture go to a pixel, along the side where they are the most.
     float Shrink() const;
 

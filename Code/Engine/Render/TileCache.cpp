@@ -10,6 +10,7 @@ namespace {
 // In place of a slot.
 constexpr int kAbsent = -1, kClear = -2;
 
+constexpr int kAlpha = 3, kOpaque = 255;
 constexpr int kSlotsAcross = TileCache::kSide / Tile::kSide;
 // A level is left once the next would not be magnified. Not at 2 exactly, where much of the interface is drawn.
 constexpr float kMostShrink = 2.1f;
@@ -72,6 +73,30 @@ void TileCache::Load(const Texture& texture, Tile tile) {
     const int slot = (*page)[index] = static_cast<int>(oldest - slots_.begin());
     graphics_.UpdateTexture(Id(), {LeftOf(slot), TopOf(slot), Tile::kSide, Tile::kSide}, pixels.data());
     ++loaded_;
+    for (size_t i = 0; i < pixels.size() / Tile::kChannels; ++i) {
+        opaque_[slot][i / Tile::kSide][i % Tile::kSide] = pixels[i * Tile::kChannels + kAlpha] == kOpaque;
+    }
+}
+
+bool TileCache::IsOpaque(const Texture& texture, int level, const Rect& area) const {
+    const auto* page = static_cast<const SlotsOfPage*>(texture.handle.get());
+    if (!page) return false;
+    const TileGrid grid = texture.Grid();
+    // With a pixel to spare all round, for the filtering.
+    const int left = (static_cast<int>(area.min.x) >> level) - 1, right = (static_cast<int>(area.max.x) >> level) + 1;
+    const int top = (static_cast<int>(area.min.y) >> level) - 1, bottom = (static_cast<int>(area.max.y) >> level) + 1;
+    if (left < 0 || top < 0 || right >= grid.width >> level || bottom >= grid.height >> level) return false;
+    for (int column = left / Tile::kInside; column <= right / Tile::kInside; ++column) {
+        const int start = column * Tile::kInside;
+        const int first = std::max(left - start, 0), last = std::min(right - start, Tile::kInside - 1);
+        const auto wanted = std::bitset<Tile::kSide>().set() >> (Tile::kSide - 1 - last + first)
+                                                                    << (first + Tile::kRim);
+        for (int y = top; y <= bottom; ++y) {
+            const int slot = (*page)[grid.Index({level, column, y / Tile::kInside})];
+            if (slot < 0 || (wanted & ~opaque_[slot][y % Tile::kInside + Tile::kRim]).any()) return false;
+        }
+    }
+    return true;
 }
 
 TileCache::Placed TileCache::Draw(int slot, Tile tile) {

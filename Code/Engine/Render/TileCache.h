@@ -2,6 +2,7 @@
 // takes depends on the screen and not on how much art there is, and sprites of any atlas share a draw call.
 #pragma once
 
+#include <bitset>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -36,6 +37,8 @@ public:
     int LevelFor(float shrink) const;
     // Loads the tile if need be. None when it shows nothing, or when this frame's tiles fill the cache.
     std::optional<Placed> Use(const Texture& texture, Tile tile);
+    // Whether an area of a page, in its full-size pixels, is known to hide what lies behind it.
+    bool IsOpaque(const Texture& texture, int level, const Rect& area) const;
     // False when the frame's tiles did not fit. It is then to be gathered again, and will take coarser ones.
     bool EndFrame();
     // Whether the last frame had every tile as fine as it wanted it.
@@ -55,6 +58,7 @@ private:
     Graphics& graphics_;
     DeviceTexture texture_;
     std::vector<Slot> slots_{kSlots};
+    std::vector<std::array<std::bitset<Tile::kSide>, Tile::kSide>> opaque_{kSlots};  // for each slot, row and pixel
     long frame_ = 0;
     int drawn_ = 0, loaded_ = 0;  // tiles, in this frame
     bool sharp_ = true, overflowed_ = false;

@@ -167,6 +167,29 @@ TEST_F(TileCacheTest, AFrameThatDoesNotFitIsDrawnWholeButCoarserAndDoesNotThrash
     EXPECT_EQ(LoadedByAFrame(), 0);
 }
 
+TEST_F(TileCacheTest, OnlyWhatIsOpaqueAllOverSavesDrawingWhatLiesBehindIt) {
+    Make(R"({"Overlay": {}, "at": [300, 300], "size": [20, 20], "Block": {}})");
+    const auto blockIsDrawn = [&](int clearPixel, float alpha, float degrees) {
+        std::vector<std::uint8_t> pixels(size_t{kPixels} * kPixels * 4, 255);
+        pixels[clearPixel * 4 + 3] = 0;
+        packed = PackTiles({kPixels, kPixels}, pixels);
+        Picture& cover = Show(0);
+        cover.sprite = std::make_shared<Sprite>(
+            Sprite{.texture = cover.sprite->texture, .pixels = {100, 100, 300, 300}, .size = {600, 600}});
+        cover.color.a = alpha;
+        cover.GetNode().rotation = degrees;
+        LoadedByAFrame();
+        LoadedByAFrame();
+        cover.GetNode().SetActive(false);
+        return std::ranges::any_of(graphics.vertices,
+                                   [](const Graphics::Vertex& at) { return at.x == 290 && at.y == 290; });
+    };
+    EXPECT_FALSE(blockIsDrawn(200 * kPixels + 90, 1, 0));
+    EXPECT_TRUE(blockIsDrawn(200 * kPixels + 90, 0.9f, 0));
+    EXPECT_TRUE(blockIsDrawn(200 * kPixels + 90, 1, 10));
+    for (const int x : {100, 125, 126, 399}) EXPECT_TRUE(blockIsDrawn(x * kPixels + x, 1, 0)) << x;
+}
+
 TEST_F(TileCacheTest, ADamagedPageIsLoggedOnceAndLeftOut) {
     const std::string table = packed.substr(0, TileGrid{kPixels, kPixels}.Count() * 4);
     for (const std::string& damaged : {std::string(), table, table + std::string(packed.size(), 'x')}) {
