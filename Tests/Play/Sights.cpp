@@ -17,8 +17,8 @@ constexpr float kRestingZ = -10;
 
 constexpr Sight kSights[]{
     {"AtRest"},
-    {"ZoomedOut", "", -1},
-    {"ZoomedIn", "", 1},
+    {"ZoomedOut", "", -5},
+    {"ZoomedIn", "", 5},
     {"Buildings", "UIRoot/Bottom/MainGameUI(Clone)/Bottom/Scenes"},
     {"People", "UIRoot/Bottom/MainGameUI(Clone)/Bottom/People"},
     {"Bag", "UIRoot/Bottom/MainGameUI(Clone)/Bottom/Storage"},
@@ -56,7 +56,7 @@ void Leave(Driver& driver) {
         if (CloseFrontWindow(driver)) {
             driver.Wait(1);
         } else if (std::abs(offRest) > 0.5f) {
-            driver.Wheel(std::copysign(0.5f, offRest));
+            driver.Wheel(offRest);
         } else {
             return;
         }

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "Engine/Render/Polygon.h"
+
 namespace Engine {
 namespace {
+
+using Vertex = Graphics::Vertex;
 
 constexpr int kCellPixels = 8;
 
@@ -18,14 +22,22 @@ void Batcher::Begin(int width, int height) {
     rows_ = height / kCellPixels + 1;
     topBatch_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
     used_ = 0;
+    corners_.clear();
 }
 
-void Batcher::Add(Graphics::TextureId texture, std::span<const Graphics::Vertex> polygon) {
+Batcher::Shape Batcher::Keep(std::span<const Vertex> polygon) {
+    const auto [left, right] = std::ranges::minmax(polygon, {}, &Vertex::x);
+    const auto [bottom, top] = std::ranges::minmax(polygon, {}, &Vertex::y);
+    corners_.insert(corners_.end(), polygon.begin(), polygon.end());
+    return {{{left.x, bottom.y}, {right.x, top.y}}, corners_.size() - polygon.size(), polygon.size()};
+}
+
+void Batcher::Add(Graphics::TextureId texture, std::span<const Vertex> polygon) {
     if (polygon.size() < 3) return;
-    const auto [left, right] = std::ranges::minmax(polygon, {}, &Graphics::Vertex::x);
-    const auto [bottom, top] = std::ranges::minmax(polygon, {}, &Graphics::Vertex::y);
-    const int firstColumn = CellOf(left.x, columns_), width = CellOf(right.x, columns_) - firstColumn + 1;
-    const int firstRow = CellOf(bottom.y, rows_), lastRow = CellOf(top.y, rows_);
+    const Shape shape = Keep(polygon);
+    const auto [min, max] = shape.bounds;
+    const int firstColumn = CellOf(min.x, columns_), width = CellOf(max.x, columns_) - firstColumn + 1;
+    const int firstRow = CellOf(min.y, rows_), lastRow = CellOf(max.y, rows_);
     const auto cellsOf = [&](int row) {
         return topBatch_.data() + static_cast<std::ptrdiff_t>(row) * columns_ + firstColumn;
     };
@@ -39,31 +51,50 @@ void Batcher::Add(Graphics::TextureId texture, std::span<const Graphics::Vertex>
     if (index == used_) {
         if (++used_ > batches_.size()) batches_.emplace_back();
         batches_[index].texture = texture;
-        batches_[index].vertices.clear();
+        batches_[index].shapes.clear();
     }
     for (int row = firstRow; row <= lastRow; ++row) std::fill_n(cellsOf(row), width, index);
-
-    std::vector<Graphics::Vertex>& vertices = batches_[index].vertices;
-    for (std::size_t i = 2; i < polygon.size(); ++i)
-        vertices.insert(vertices.end(), {polygon[0], polygon[i - 1], polygon[i]});
+    batches_[index].shapes.push_back(shape);
 }
 
 void Batcher::Hide(const Rect& area) {
-    const auto within = [&](const Graphics::Vertex& corner) {
-        return corner.x >= area.min.x && corner.x <= area.max.x && corner.y >= area.min.y && corner.y <= area.max.y;
-    };
     for (Batch& batch : std::span(batches_).first(used_)) {
-        auto kept = batch.vertices.begin();
-        for (auto triangle = kept; triangle != batch.vertices.end(); triangle += 3) {
-            if (std::all_of(triangle, triangle + 3, within)) continue;
-            for (int corner = 0; corner < 3; ++corner) *kept++ = triangle[corner];
-        }
-        batch.vertices.erase(kept, batch.vertices.end());
+        around_.clear();
+        for (const Shape& shape : batch.shapes) KeepAround(shape, area);
+        batch.shapes.swap(around_);
     }
 }
 
+void Batcher::KeepAround(const Shape& shape, const Rect& area) {
+    if (!shape.bounds.Overlaps(area)) return around_.push_back(shape);
+    if (area.Contains(shape.bounds.min) && area.Contains(shape.bounds.max)) return;
+    Polygon rest;
+    for (const Vertex& corner : std::span(corners_).subspan(shape.first, shape.count)) rest.Add(corner);
+    // A cut that ends on a slanting side could open pinholes between this shape and its neighbour.
+    if (!rest.IsUpright()) return around_.push_back(shape);
+
+    const auto keep = [&](const Polygon& part) {
+        if (!part.Empty()) around_.push_back(Keep(part.Corners()));
+    };
+    keep(rest.SplitOff(&Vertex::y, area.min.y));
+    Polygon beside = rest.SplitOff(&Vertex::y, area.max.y);
+    keep(rest);
+    keep(beside.SplitOff(&Vertex::x, area.min.x));
+    beside.SplitOff(&Vertex::x, area.max.x);
+    keep(beside);
+}
+
 int Batcher::Flush(Graphics& graphics) {
-    for (const Batch& batch : std::span(batches_).first(used_)) graphics.DrawTriangles(batch.texture, batch.vertices);
+    for (const Batch& batch : std::span(batches_).first(used_)) {
+        triangles_.clear();
+        for (const Shape& shape : batch.shapes) {
+            const auto polygon = std::span(corners_).subspan(shape.first, shape.count);
+            for (size_t i = 2; i < polygon.size(); ++i) {
+                triangles_.insert(triangles_.end(), {polygon[0], polygon[i - 1], polygon[i]});
+            }
+        }
+        graphics.DrawTriangles(batch.texture, triangles_);
+    }
     return used_;
 }
 

@@ -16,20 +16,31 @@ public:
     void Begin(int width, int height);
     // A convex polygon in screen pixels.
     void Add(Graphics::TextureId texture, std::span<const Graphics::Vertex> polygon);
-    // Drops the triangles so far that lie wholly within an area which is about to be painted over.
+    // Says that an area is about to be painted over, so that most of what lies there so far need not be drawn.
     void Hide(const Rect& area);
     // Draws everything and returns the number of draw calls.
     int Flush(Graphics& graphics);
 
 private:
+    struct Shape {
+        Rect bounds;
+        size_t first = 0, count = 0;  // in `corners_`
+    };
     struct Batch {
         Graphics::TextureId texture = Graphics::kNoTexture;
-        std::vector<Graphics::Vertex> vertices;
+        std::vector<Shape> shapes;
     };
+
+    Shape Keep(std::span<const Graphics::Vertex> polygon);
+    // Adds the parts of the shape that lie around the area, or else all of it, to `around_`.
+    void KeepAround(const Shape& shape, const Rect& area);
 
     std::vector<Batch> batches_;  // kept from frame to frame for their memory; the first `used_` count
     std::uint16_t used_ = 0;
     std::vector<std::uint16_t> topBatch_;  // for each cell of the screen, the last batch that paints in it
+    std::vector<Graphics::Vertex> corners_;
+    std::vector<Shape> around_;
+    std::vector<Graphics::Vertex> triangles_;
     int columns_ = 0, rows_ = 0;
 };
 

@@ -16,7 +16,7 @@ namespace {
 using Vertex = Graphics::Vertex;
 
 constexpr Rect kWhole{{0, 0}, {1, 1}};
-constexpr float kLeastCoverPixels = 200;
+constexpr float kLeastCoverPixels = 80;
 
 std::array<Painter::Corner, 4> Quad(const Rect& area, const Rect& part) {
     return {{{area.min, part.min},
@@ -37,7 +37,7 @@ Rect Bounds(const Polygon& polygon, Polygon::Axis across, Polygon::Axis up) {
     return {{x.least, y.least}, {x.most, y.most}};
 }
 
-// As a window's panel does. Without a graphics card, filling the pixels behind it takes a third of the frame.
+// As a window's panel does. Without a graphics card, filling the pixels behind it takes much of the frame.
 bool CouldHideMuch(const Polygon& polygon) {
     const Vec2 size = Bounds(polygon, &Vertex::x, &Vertex::y).Size();
     return std::min(size.x, size.y) >= kLeastCoverPixels && polygon.Corners()[0].color[3] == 255 && polygon.IsUpright();

@@ -26,6 +26,9 @@ Vertex Crossing(const Vertex& low, const Vertex& high, Polygon::Axis axis, float
     result.y = Lerp(low.y, high.y, onScreen);
     result.u = Lerp(low.u, high.u, onSurface);
     result.v = Lerp(low.v, high.v, onSurface);
+    for (size_t i = 0; i < std::size(result.color); ++i) {
+        result.color[i] = static_cast<std::uint8_t>(Lerp(low.color[i], high.color[i], onSurface) + 0.5f);
+    }
     result.*axis = edge;
     return result;
 }

@@ -200,6 +200,26 @@ TEST_F(TileCacheTest, ADamagedPageIsLoggedOnceAndLeftOut) {
     }
 }
 
+TEST(BatcherTest, WhatIsHiddenIsCutOutOfAGradientWhichKeepsItsShades) {
+    const auto corner = [](float x, float y) {
+        return Graphics::Vertex{.x = x, .y = y, .color = {static_cast<std::uint8_t>(y)}};
+    };
+    Batcher batcher;
+    batcher.Begin(720, 1280);
+    batcher.Add(1, std::array{corner(0, 0), corner(100, 0), corner(100, 200), corner(0, 200)});
+    batcher.Hide({{20, 50}, {70, 150}});
+    RecordingGraphics graphics;
+    batcher.Flush(graphics);
+
+    float area = 0;
+    for (size_t i = 0; i < graphics.vertices.size(); i += 3) {
+        const auto &a = graphics.vertices[i], &b = graphics.vertices[i + 1], &c = graphics.vertices[i + 2];
+        area += ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+    }
+    EXPECT_EQ(area, 100 * 200 - 50 * 100);
+    for (const Graphics::Vertex& vertex : graphics.vertices) EXPECT_EQ(vertex.color[0], vertex.y);
+}
+
 TEST(BatcherTest, MergesATextureAcrossOthersOnlyWhereNothingOverlaps) {
     Batcher batcher;
     batcher.Begin(720, 1280);
