@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "Game/Data/Limits.h"
 #include "Game/Managers/GameManager.h"
 #include "Play/PlayTest.h"
 
@@ -198,6 +199,20 @@ TEST_F(BuildingsTest, ACollectibleIsTakenOnceAndComesBack) {
     EXPECT_FALSE(Active(item));
     WaitUntil(
         "the next one shows", [&] { return Active(item); }, 21);
+}
+
+TEST_F(BuildingsTest, EveryCollectibleCanBeReachedByDraggingAtCloseRange) {
+    StartWith([](DataAsset& game) {
+        AddBuildings(game, kBuildingCount);
+        game.LScenes.front().s_level = 1;
+        game.RewardIndex = kBillboardStageCount;
+    });
+    Wait(70);
+    TapWhenReady(kHud + "/Top/collect");
+    Wait(1);
+    for (int index = 0; index < kBuildingCount; ++index) {
+        ReachAndTap(Building(index, Active(Building(index, "collect/#0")) ? "collect/#0" : "collect/#1"));
+    }
 }
 
 TEST_F(BuildingsTest, TextsFitInEveryLanguage) {

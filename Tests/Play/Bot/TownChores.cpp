@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Scene/Scene.h"
 #include "Engine/UI/Text.h"
 #include "Game/Data/ConfigData.h"
 #include "Game/Data/DataAsset.h"
@@ -18,6 +19,12 @@ constexpr double kRequestSeconds = 30;
 constexpr int kPartyTaps = 20;
 
 const DataAsset& Save() { return DataAsset::Instance(); }
+
+// His bubble is out of sight then.
+bool IsIndoors(int person) {
+    const Engine::Node* bubble = Engine::SceneRoot().Find(fmt::format("World/Man/#{}/bubble", person));
+    return bubble && bubble->scale.x == 0;
+}
 
 void ClaimQuests(Hands& hands) {
     if (!Shows(kHud + "Top/functions/quest/#0")) return;
@@ -93,7 +100,7 @@ void Commissions::Answer(Hands& hands) {
     const int stock = std::ranges::max(Save().CollectItem);
     for (int person = 0; person < std::ssize(Save().LToyman); ++person) {
         Memory& memory = people_[person];
-        if (stock < memory.amount || now < memory.askedAt + kRequestSeconds) continue;
+        if (stock < memory.amount || now < memory.askedAt + kRequestSeconds || IsIndoors(person)) continue;
         if (!hands.Open(fmt::format("World/Man/#{}/bubble/controller/Button/request", person), window + "BG")) continue;
 
         for (const char* page : {"guid1/Button", "guid2/Button"}) {
