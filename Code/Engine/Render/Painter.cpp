@@ -16,7 +16,8 @@ namespace {
 using Vertex = Graphics::Vertex;
 
 constexpr Rect kWhole{{0, 0}, {1, 1}};
-constexpr float kLeastCoverPixels = 80;
+// Looking for what a smaller area hides costs more than drawing it.
+constexpr float kLeastCoveredPixels = 200 * 200;
 
 std::array<Painter::Corner, 4> Quad(const Rect& area, const Rect& part) {
     return {{{area.min, part.min},
@@ -35,12 +36,6 @@ Rect PageArea(const Sprite& sprite) {
 Rect Bounds(const Polygon& polygon, Polygon::Axis across, Polygon::Axis up) {
     const Polygon::Range x = polygon.Extent(across), y = polygon.Extent(up);
     return {{x.least, y.least}, {x.most, y.most}};
-}
-
-// As a window's panel does. Without a graphics card, filling the pixels behind it takes much of the frame.
-bool CouldHideMuch(const Polygon& polygon) {
-    const Vec2 size = Bounds(polygon, &Vertex::x, &Vertex::y).Size();
-    return std::min(size.x, size.y) >= kLeastCoverPixels && polygon.Corners()[0].color[3] == 255 && polygon.IsUpright();
 }
 
 // Cuts the polygon where one row or column of `count` tiles meets the next, and hands over each piece with its number.
@@ -114,10 +109,6 @@ void Painter::DrawPolygon(const Sprite& sprite, std::span<const Corner> corners,
     TileCache& tiles = *renderer_.tiles_;
     const TileGrid grid = sprite.texture->Grid();
     const int level = tiles.LevelFor(shrink), span = Tile::Span(level);
-    if (item_.onScreen && CouldHideMuch(polygon) &&
-        tiles.IsOpaque(*sprite.texture, level, Bounds(polygon, &Vertex::u, &Vertex::v))) {
-        renderer_.batcher_.Hide(Bounds(polygon, &Vertex::x, &Vertex::y));
-    }
     ForEachBand(polygon, &Vertex::v, span, grid.Rows(level), [&](Polygon& band, int row) {
         ForEachBand(band, &Vertex::u, span, grid.Columns(level), [&](Polygon& piece, int column) {
             const auto placed = tiles.Use(*sprite.texture, {level, column, row});
@@ -129,6 +120,16 @@ void Painter::DrawPolygon(const Sprite& sprite, std::span<const Corner> corners,
             renderer_.batcher_.Add(tiles.Id(), piece.Corners());
         });
     });
+}
+
+void Painter::WillCover(const Sprite& sprite, const Rect& area, const Rect& part, const Paint& paint) {
+    if (!item_.onScreen || paint.additive || paint.color.a * item_.opacity < 1) return;
+    Polygon polygon = Project(Quad(area, part), PageArea(sprite), Style(paint));
+    const Rect source = Bounds(polygon, &Vertex::u, &Vertex::v);
+    if (!Clip(polygon) || !polygon.IsUpright()) return;
+    const Rect covered = Bounds(polygon, &Vertex::x, &Vertex::y);
+    if (covered.Size().x * covered.Size().y < kLeastCoveredPixels) return;
+    if (renderer_.tiles_->IsOpaque(*sprite.texture, source)) renderer_.batcher_.Hide(covered);
 }
 
 void Painter::Fill(const Rect& area, const Paint& paint) {

@@ -43,6 +43,9 @@ public:
     void DrawPart(const Sprite& sprite, const Rect& area, const Rect& part, const Paint& paint);
     // A convex polygon cut from a sprite.
     void DrawPolygon(const Sprite& sprite, std::span<const Corner> corners, const Paint& paint);
+    // Says that a part of a sprite is about to be stretched or repeated over a rectangle. If it is opaque, as a
+    // window's panel is, what lies behind is left out: without a graphics card that is much of the frame's time.
+    void WillCover(const Sprite& sprite, const Rect& area, const Rect& part, const Paint& paint);
     void Fill(const Rect& area, const Paint& paint);
     // A glyph of `size` units to the em with its origin at `pen`, made bolder by `grow` units all round.
     void DrawGlyph(const Glyph& glyph, Vec2 pen, float size, float grow, Color color);

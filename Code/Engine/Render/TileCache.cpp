@@ -78,13 +78,21 @@ void TileCache::Load(const Texture& texture, Tile tile) {
     }
 }
 
-bool TileCache::IsOpaque(const Texture& texture, int level, const Rect& area) const {
+bool TileCache::IsOpaque(const Texture& texture, const Rect& area) const {
+    // Any level that is here can tell, given room all round for the filtering of the coarsest.
+    constexpr Vec2 kSpare{1 << Tile::kLevels, 1 << Tile::kLevels};
+    for (int level = 0; level < Tile::kLevels; ++level) {
+        if (IsOpaque(texture, {area.min - kSpare, area.max + kSpare}, level)) return true;
+    }
+    return false;
+}
+
+bool TileCache::IsOpaque(const Texture& texture, const Rect& area, int level) const {
     const auto* page = static_cast<const SlotsOfPage*>(texture.handle.get());
     if (!page) return false;
     const TileGrid grid = texture.Grid();
-    // With a pixel to spare all round, for the filtering.
-    const int left = (static_cast<int>(area.min.x) >> level) - 1, right = (static_cast<int>(area.max.x) >> level) + 1;
-    const int top = (static_cast<int>(area.min.y) >> level) - 1, bottom = (static_cast<int>(area.max.y) >> level) + 1;
+    const int left = RoundToInt(area.min.x) >> level, right = RoundToInt(area.max.x) >> level;
+    const int top = RoundToInt(area.min.y) >> level, bottom = RoundToInt(area.max.y) >> level;
     if (left < 0 || top < 0 || right >= grid.width >> level || bottom >= grid.height >> level) return false;
     for (int column = left / Tile::kInside; column <= right / Tile::kInside; ++column) {
         const int start = column * Tile::kInside;

@@ -38,7 +38,7 @@ public:
     // Loads the tile if need be. None when it shows nothing, or when this frame's tiles fill the cache.
     std::optional<Placed> Use(const Texture& texture, Tile tile);
     // Whether an area of a page, in its full-size pixels, is known to hide what lies behind it.
-    bool IsOpaque(const Texture& texture, int level, const Rect& area) const;
+    bool IsOpaque(const Texture& texture, const Rect& area) const;
     // False when the frame's tiles did not fit. It is then to be gathered again, and will take coarser ones.
     bool EndFrame();
     // Whether the last frame had every tile as fine as it wanted it.
@@ -53,6 +53,7 @@ private:
     };
 
     void Load(const Texture& texture, Tile tile);
+    bool IsOpaque(const Texture& texture, const Rect& area, int level) const;
     Placed Draw(int slot, Tile tile);
 
     Graphics& graphics_;

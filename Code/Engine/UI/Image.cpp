@@ -131,6 +131,11 @@ void Image::DrawSliced(Painter& painter, const Sprite& shown, const Rect& whole,
     const bool sideways = fillMode == FillMode::Right || fillMode == FillMode::Left;
     if (bead < 1) area = Shrunk(area, area.Size() * (sideways ? Vec2{1, bead} : Vec2{bead, 1}));
 
+    const Vec2 before{border.left, border.bottom}, after{border.right, border.top};
+    const auto share = [&](Vec2 units) { return Vec2{units.x / shown.size.x, units.y / shown.size.y}; };
+    painter.WillCover(shown, {area.min + before * scale, area.max - after * scale},
+                      {share(before), share(shown.size - after)}, paint);
+
     const auto columns = Slice(area.min.x, area.max.x, shown.size.x, border.left, border.right, scale, tile);
     for (const Band& y : Slice(area.min.y, area.max.y, shown.size.y, border.bottom, border.top, scale, tile)) {
         for (const Band& x : columns) {

@@ -11,6 +11,7 @@
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/TileCache.h"
 #include "Engine/Scene/Behaviours.h"
+#include "Engine/UI/Image.h"
 
 namespace Engine {
 namespace {
@@ -173,9 +174,11 @@ TEST_F(TileCacheTest, OnlyWhatIsOpaqueAllOverSavesDrawingWhatLiesBehindIt) {
         std::vector<std::uint8_t> pixels(size_t{kPixels} * kPixels * 4, 255);
         pixels[clearPixel * 4 + 3] = 0;
         packed = PackTiles({kPixels, kPixels}, pixels);
-        Picture& cover = Show(0);
+        const auto page = std::make_shared<Texture>(kPixels, kPixels, [this] { return packed; });
+        Image& cover =
+            Make(R"({"Overlay": {}, "at": [300, 300], "size": [500, 500], "Image": {"tile": true}})").Get<Image>();
         cover.sprite = std::make_shared<Sprite>(
-            Sprite{.texture = cover.sprite->texture, .pixels = {100, 100, 300, 300}, .size = {600, 600}});
+            Sprite{.texture = page, .pixels = {80, 80, 340, 340}, .size = {170, 170}, .border = {10, 10, 10, 10}});
         cover.color.a = alpha;
         cover.GetNode().rotation = degrees;
         LoadedByAFrame();
@@ -184,9 +187,9 @@ TEST_F(TileCacheTest, OnlyWhatIsOpaqueAllOverSavesDrawingWhatLiesBehindIt) {
         return std::ranges::any_of(graphics.vertices,
                                    [](const Graphics::Vertex& at) { return at.x == 290 && at.y == 290; });
     };
-    EXPECT_FALSE(blockIsDrawn(200 * kPixels + 90, 1, 0));
-    EXPECT_TRUE(blockIsDrawn(200 * kPixels + 90, 0.9f, 0));
-    EXPECT_TRUE(blockIsDrawn(200 * kPixels + 90, 1, 10));
+    EXPECT_FALSE(blockIsDrawn(200 * kPixels + 85, 1, 0));
+    EXPECT_TRUE(blockIsDrawn(200 * kPixels + 85, 0.9f, 0));
+    EXPECT_TRUE(blockIsDrawn(200 * kPixels + 85, 1, 10));
     for (const int x : {100, 125, 126, 399}) EXPECT_TRUE(blockIsDrawn(x * kPixels + x, 1, 0)) << x;
 }
 
