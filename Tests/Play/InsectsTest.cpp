@@ -80,6 +80,13 @@ protected:
     }
 };
 
+TEST_F(InsectsTest, AnUpdateShowsTheColourOfTheRecord) {
+    StartWith({Insect(1)});
+    At(0).skin = 2;
+    GameManager::Inst().InsectUpdate(0);
+    EXPECT_EQ(Find(OnIsland(0)).Get<Engine::Skeleton>().SkinName(), "skin2");
+}
+
 TEST_F(InsectsTest, FromBuyingTheIslandWithoutDiamondsToAFullyGrownInsect) {
     EditSaves([](DataAsset& game, CardsData& cards) {
         AfterTutorial(game, cards);

@@ -113,6 +113,8 @@ public:
     void RestoreInsects();
     void InsectBorn(int index);
     void UpgradeInsect(int index);
+    // Shows the colour that its record has now.
+    void InsectUpdate(int index);
 
     // --- Income and progress (GameManagerProgress.cpp). Each tells the HUD.
     void SetSecCoin();

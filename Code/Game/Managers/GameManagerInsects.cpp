@@ -64,6 +64,8 @@ void GameManager::RestoreInsects() {
 
 void GameManager::InsectBorn(int index) { Dress(Insect->Child(index), index).EggBorn(); }
 
+void GameManager::InsectUpdate(int index) { Insect->Child(index).Get<InsectAI>().onSetSkin(index); }
+
 void GameManager::UpgradeInsect(int index) { Insect->Child(index).Get<InsectAI>().SetSpeed(RecordAt(index).level); }
 
 }  // namespace Game
