@@ -17,6 +17,7 @@
 #include "Game/Managers/GameManager.h"
 #include "Game/Managers/GuideManager.h"
 #include "Game/World/Buildings/BuildingParts.h"
+#include "Game/World/Shared/Purse.h"
 
 namespace Game {
 
@@ -82,10 +83,8 @@ void ScenesController::onGoldReady() {
 }
 
 void ScenesController::onFinshGold() {
-    DataAsset& data = DataAsset::Instance();
     progress->fillAmount = 0;
-    data.Coin = GameManager::Add(data.Coin, rise);
-    Send(Win_Game, Msg_Coin, false);
+    GainCoins(rise);
     if (Record().s_level <= 0 && mSequence.TimeScale() == 1) {
         ShowProgress(false);
     } else {

@@ -14,6 +14,7 @@
 #include "Game/Managers/GameManager.h"
 #include "Game/Managers/LangManager.h"
 #include "Game/World/Room/RoomController.h"
+#include "Game/World/Shared/Purse.h"
 
 namespace Game {
 
@@ -85,15 +86,14 @@ void RoomController::RoleClick() {
 }
 
 void RoomController::GiveHeart() {
-    DataAsset& data = DataAsset::Instance();
+    const DataAsset& data = DataAsset::Instance();
     GameManager::Inst().SetRoomCount(-1);
     const int factor = data.IslandList.at(RoomIndex).special + kBaseHeartFactor;
     const CoinType reward = GameManager::Mul(data.eHeart, static_cast<float>(factor));
     Node& amount = GetNode().Child(kHeartAmount);
     amount.Child(0).Get<Text>().text = GameManager::CoinTypetToString(reward);
     amount.Get<ClipPlayer>().Play();
-    data.Heart = GameManager::Add(data.Heart, reward);
-    Send(Win_Game, Msg_Heart);
+    GainHearts(reward);
 
     heart->PlayOnce("tap", this, [this] {
         if (GameManager::Inst().GetRoomCount() != 0) return heart->Loop("idle");
