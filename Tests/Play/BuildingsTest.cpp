@@ -161,6 +161,15 @@ TEST_F(BuildingsTest, StarsRaiseTheIncomeAndTheirPrice) {
     EXPECT_EQ(Saved().Achievement(AchievementKind::kStarUpgrade).number, 4);
 }
 
+TEST_F(BuildingsTest, TwoStarsDuringOneFlightOfTheCameraBringWhatTheFirstOneDoes) {
+    StartWith([](DataAsset& game) { game.Heart = {1, 1}; });
+    for (int star = 0; star < 2; ++star) GameManager::Inst().UpdateScene(0);
+    Wait(1);
+    EXPECT_TRUE(Active(Building(0, "stars")) && Active(Building(0, "UI/panel/progress")));
+    EXPECT_TRUE(Active(Building(0, "collect/#0")));
+    EXPECT_EQ(Text(Building(0, "UI/panel/progress/rate")), "6.50");
+}
+
 TEST_F(BuildingsTest, ATapBuysOneWorkerLevelAndAHoldAsManyAsThereAreCoinsFor) {
     StartWith([](DataAsset& game) { game.Coin = {100, 0}; });
     OpenList();

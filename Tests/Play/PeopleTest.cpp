@@ -4,11 +4,14 @@
 #include <cmath>
 #include <set>
 
+#include "Engine/AI/Blackboard.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Game/Data/Limits.h"
 #include "Game/Managers/GameManager.h"
 #include "Game/World/GridInit.h"
+#include "Game/World/People/ManController.h"
 #include "Game/World/People/TinyManAI.h"
+#include "Game/World/Unlocks/Stages.h"
 #include "Play/PlayTest.h"
 #include "Play/ReadySaves.h"
 
@@ -56,13 +59,15 @@ protected:
 
 TEST_F(PeopleTest, FiftyPeopleStayLivelyForTwoHours) {
     constexpr int kPeople = 50, kTraveller = 7, kSeconds = 2 * 3600;
+    EditSaves([](DataAsset& game, CardsData&) { game.RewardIndex = UnlockStage::kScenery; });
+    Start(0.1);
+    const size_t targets = Grid(1).FreeTargets().size() + Grid(2).FreeTargets().size();  // with nobody on the islands
     EditSaves([](DataAsset& game, CardsData& cards) {
         LateGame(game, cards);
         game.shipdata = {.state = TripState::kBack, .manid = kTraveller};
     });
     Start();
     ASSERT_FALSE(Person(kTraveller).GetNode().Active());
-    const size_t targets = Grid(1).FreeTargets().size() + Grid(2).FreeTargets().size();
     const size_t stands = Grid(1).FreeStands().size();
     ASSERT_GE(stands, 15u);
 
@@ -111,12 +116,12 @@ TEST_F(PeopleTest, FiftyPeopleStayLivelyForTwoHours) {
         EXPECT_TRUE(animations.contains(pose)) << pose;
     }
 
-    // Each person holds one cell at most, and one cell is never given back.
+    // Each person holds one cell at most, and one cell of each grid is never given back.
     WaitUntil(
         "a party ends", [&] { return std::exchange(partying, Active(kParty)) && !partying; }, 240);
     Wait(5);
     EXPECT_EQ(Grid(1).FreeStands().size(), stands);
-    EXPECT_GE(Grid(1).FreeTargets().size() + Grid(2).FreeTargets().size() + kPeople + 1, targets);
+    EXPECT_GE(Grid(1).FreeTargets().size() + Grid(2).FreeTargets().size() + kPeople + 2, targets);
     EXPECT_FALSE(ListsACellTwice(Grid(1).FreeTargets()) || ListsACellTwice(Grid(2).FreeTargets()));
 }
 
@@ -194,6 +199,59 @@ TEST_F(PeopleTest, AHeartIsPaidOnceTappedOrNotAndARequestRunsOut) {
     EXPECT_EQ(Text(Part(0, "reward")), "10.00");
     Wait(20);
     EXPECT_EQ(Saved().Heart.number, tapped);
+}
+
+TEST_F(PeopleTest, NobodyCrossesWhoCannotGetToTheBridge) {
+    EditSaves([](DataAsset& game, CardsData& cards) {
+        MiddleGame(game, cards);
+        game.RewardIndex = UnlockStage::kScenery;
+    });
+    Start(0.1);
+    std::vector<int> islands;
+    for (int i = 0; i < GameManager::GetTotalMan(); ++i) islands.push_back(Person(i).Island());
+    for (int second = 0; second < 600; ++second) {
+        // As if a crowd stood around both landings.
+        for (const auto& [island, landing] : {std::pair{1, Cell{2, 19}}, std::pair{2, Cell{53, 4}}}) {
+            for (const int x : {-1, 0, 1}) {
+                for (const int y : {-1, 0, 1}) Grid(island).UpdateGrid({landing.x + x, landing.y + y}, !x && !y);
+            }
+        }
+        Wait(1);
+        for (int i = 0; i < std::ssize(islands); ++i) ASSERT_EQ(Person(i).Island(), islands[i]) << i;
+    }
+}
+
+TEST_F(PeopleTest, AnIslandThatRisesDuringAPartyLeavesTheHeadCountAtNobody) {
+    EditSaves(MiddleGame);
+    Start();
+    const auto guests = [] { return GridInit::SharedBlackboard().Get<int>(GridInit::kPartyCount); };
+    WaitUntil(
+        "the party begins", [&] { return Active(kParty); }, 202);
+    ASSERT_GT(guests(), 0);
+    Stages::RaiseSecondIsland();
+    Wait(25);
+    EXPECT_EQ(guests(), 0);
+}
+
+TEST_F(PeopleTest, AHeartIsNotLostToALateDeliveryOrToTheGuidedRequest) {
+    EditSaves(AfterTutorial);
+    Start();
+    const std::string heart = Part(0, "Button/heart"), request = Part(0, "Button/request");
+    WaitUntil(
+        "a heart shows", [&] { return Active(heart); }, 240);
+    const float paid = Saved().Heart.number + Saved().eHeart.number;
+    GameManager::Inst().TinyManMissonComplete(0);
+    EXPECT_TRUE(Active(heart));
+
+    Person(0).ShowBubble(false);  // as during a visit to a building
+    Person(0).Bubble().Guide();
+    WaitUntil(
+        "the request shows", [&] { return Active(request); }, 1);
+    EXPECT_FALSE(Active(heart));
+    EXPECT_NE(Find("World/Man/#0/bubble").scale.x, 0);
+    Wait(10);
+    EXPECT_TRUE(Active(request));
+    EXPECT_EQ(Saved().Heart.number, paid);
 }
 
 TEST_F(PeopleTest, OnlyTheFirstPersonAsksUntilTheCommissionsAreExplained) {
