@@ -71,6 +71,16 @@ TEST_F(HudTest, OffersTheAffordableWorkerPricedNearestToTheLastOne) {
     EXPECT_FALSE(CanTap(kUpgrade));
 }
 
+TEST_F(HudTest, TheOfferedUpgradeCountsANewcomersBonusAtOnce) {
+    StartWith([](DataAsset& game) {
+        StopIncome(game);
+        for (DataAsset::Scenes& building : game.LScenes) building.coin = {100, 0};
+    });
+    GameManager::Inst().CreateSpecialMan("skin1", 2, 1);
+    Wait(0.1);
+    EXPECT_EQ(Text(Hud("Bottom/Upgrade/add")), "+20.00");
+}
+
 TEST_F(HudTest, HoldingRepeatsTheUpgradeUntilTheReleaseOrTheLastCoin) {
     StartWith([](DataAsset& game) {
         StopIncome(game);

@@ -27,6 +27,12 @@ CoinType NextPrice(CoinType price, int people) {
     return GameManager::Mul(price, GameManager::GeGameSpeedtring() == "fast" ? kFastFactor : kSlowFactor);
 }
 
+void MultiplyCoins(float factor) {
+    for (DataAsset::Scenes& building : DataAsset::Instance().LScenes) {
+        building.coin = GameManager::Mul(building.coin, factor);
+    }
+}
+
 Routine InitTinyMan(std::string name) {
     co_await Seconds(kBirthSeconds);
     // His index is his place in the world: another person may have been recruited while he was on his way.
@@ -48,12 +54,13 @@ void GameManager::CreateMan(int index, const std::string& name, float gold, floa
 void GameManager::CreateSpecialMan(const std::string& name, float gold, float heart) {
     DataAsset& data = DataAsset::Instance();
     data.eHeart = Mul(data.eHeart, heart);
+    MultiplyCoins(gold);
     ++data.Population;
     Send(Win_Game, Msg_Coin, true);
     Send(Win_Game, Msg_Population, true);
     Send(Win_Game, Msg_Hide);
     SetChatGuid(true);
-    RaiseIncome(gold);
+    SetSecCoin();
     UpdateAchievement(AchievementKind::kRecruit);
     UpdateQuest(QuestKind::kRecruit);
 
@@ -71,7 +78,7 @@ int GameManager::GetTotalMan() { return static_cast<int>(DataAsset::Instance().L
 void GameManager::TinyManMissonComplete(int index) { ManController::Of(index)->onMissonComplete(); }
 
 void GameManager::RaiseIncome(float factor) {
-    for (DataAsset::Scenes& building : DataAsset::Instance().LScenes) building.coin = Mul(building.coin, factor);
+    MultiplyCoins(factor);
     SetSecCoin();
 }
 
