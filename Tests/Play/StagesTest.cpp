@@ -225,7 +225,8 @@ TEST_F(StagesTest, ThePortalGivesAGlimpseAndWhenChargedOpensOnce) {
     };
     expectGlimpse();
     Find("World/Island/Portal/Canvas/lamps/lamp5").SetActive(true);
-    Open(kPortal);
+    ReachAndTap(kPortal);
+    EXPECT_EQ(Find("World/Island/Telescope").Get<Engine::Skeleton>().AnimationName(), "out1");
     ExpectLine("Stu51");
     ExpectFreePlay();
     expectGlimpse();

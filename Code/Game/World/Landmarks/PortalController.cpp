@@ -43,7 +43,7 @@ void PortalController::Click() {
 }
 
 void PortalController::OpenTheWay() {
-    Stages::SightSecondIsland();
+    Stages::OpenPortal();
     ++DataAsset::Instance().RewardIndex;
     // In this order, so that the notice stays when the next stage can be claimed too.
     Send(Win_Game, Msg_BoardOut);

@@ -47,12 +47,18 @@ void ChartSecondIsland() {
     GameManager::Inst().SetIslandNUm();
 }
 
-void ShowSecondIsland() {
+void ShowSecondIsland(const char* trigger) {
     SecondIsland().SetActive(true);
-    SecondIsland().Child(kIslandLand).Get<Animator>().SetTrigger("born");
+    SecondIsland().Child(kIslandLand).Get<Animator>().SetTrigger(trigger);
     Send(Win_Game, Msg_Hide);
     ShowStoryLine(StoryLine::kSecondIslandRises);
     After(WorldRoot(), kRisingSeconds, [] { RevealBuildingOf(UnlockStage::kSecondIsland); });
+}
+
+Skeleton& TelescopeWithoutGlint() {
+    Node& telescope = WorldRoot().Child(WorldPart::kTelescope);
+    telescope.Child(kTelescopeGlint).SetActive(false);
+    return telescope.Get<Skeleton>();
 }
 
 Node& PlaceScenery(int stage) {
@@ -86,15 +92,21 @@ void OpenInsectIsland() {
 
 void RaiseSecondIsland() {
     ChartSecondIsland();
-    LookAtIsland(SecondIsland(), kWideDepth, ShowSecondIsland);
+    LookAtIsland(SecondIsland(), kWideDepth, [] { ShowSecondIsland("born"); });
 }
 
 void SightSecondIsland() {
     ChartSecondIsland();
-    Node& telescope = WorldRoot().Child(WorldPart::kTelescope);
-    telescope.Child(kTelescopeGlint).SetActive(false);
-    LookAtIsland(SecondIsland(), kWideDepth,
-                 [&telescope] { telescope.Get<Skeleton>().PlayOnce("out1", WorldRoot(), ShowSecondIsland); });
+    LookAtIsland(SecondIsland(), kWideDepth, [&telescope = TelescopeWithoutGlint()] {
+        telescope.PlayOnce("out1", WorldRoot(), [] { ShowSecondIsland("Born"); });
+    });
+}
+
+void OpenPortal() {
+    ChartSecondIsland();
+    TelescopeWithoutGlint().PlayOnce("out1", WorldRoot(), [] {
+        GameManager::Inst().LookAt(SecondIsland(), kWideDepth, WorldRoot(), [] { ShowSecondIsland("Born"); });
+    });
 }
 
 void AddScenery(int stage) {

@@ -15,8 +15,9 @@ constexpr int BuildingOpenedBy(int stage) { return stage + 2; }
 void RepairAirship();
 void OpenInsectIsland();
 void RaiseSecondIsland();
-// The billboard's and the portal's way: the telescope finds the island first.
+// The telescope finds the island first: for the billboard after the camera has moved there, for the portal before.
 void SightSecondIsland();
+void OpenPortal();
 
 void AddScenery(int stage);
 // Puts back the scenery of the stages claimed in earlier runs.
