@@ -30,10 +30,28 @@ bool IsClippedAt(const Node& node, Vec2 pixel) {
     return false;
 }
 
-void AddTargets(const Node& node, std::vector<std::string>& paths) {
+std::optional<std::string> ObstacleAmong(const std::vector<DrawItem>& items, const Node& node) {
+    if (!node.ActiveInHierarchy()) return "inactive";
+    const auto center = LaidOutCenter(node);
+    if (!center || !Rect{{}, GetPlatform().screenSize}.Contains(*center) || IsClippedAt(node, *center)) {
+        return "off screen";
+    }
+    const Hit hit = HitTest(*center, items);
+    // A button may be named by its label, or by the node that wraps it.
+    const bool wraps = !node.TryGet<PointerHandler>() && hit.tapped && hit.tapped->IsUnder(node);
+    const Node* meant = wraps ? hit.tapped : &node;
+    while (meant && !meant->TryGet<PointerHandler>()) meant = meant->Parent();
+    const Control* control = meant ? meant->TryGet<Control>() : nullptr;
+    if (!meant || (control && !(control->interactable && control->Enabled()))) return "not interactable";
+    if (hit.tapped == meant) return std::nullopt;
+    return hit.node ? fmt::format(R"(covered by "{}")", hit.node->Path())
+                    : "not interactable: nothing takes a tap there";
+}
+
+void AddTargets(const std::vector<DrawItem>& items, const Node& node, std::vector<std::string>& paths) {
     if (!node.ActiveInHierarchy()) return;
-    if (node.TryGet<PointerHandler>() && !TapObstacle(node)) paths.push_back(node.Path());
-    for (const auto& child : node.Children()) AddTargets(*child, paths);
+    if (node.TryGet<PointerHandler>() && !ObstacleAmong(items, node)) paths.push_back(node.Path());
+    for (const auto& child : node.Children()) AddTargets(items, *child, paths);
 }
 
 void AddLines(const Node& node, size_t depth, std::vector<std::string>& lines) {
@@ -60,27 +78,11 @@ std::string FaultOf(Text& text) {
 
 }  // namespace
 
-std::optional<std::string> TapObstacle(const Node& node) {
-    if (!node.ActiveInHierarchy()) return "inactive";
-    const auto center = ScreenCenter(node);
-    if (!center || !Rect{{}, GetPlatform().screenSize}.Contains(*center) || IsClippedAt(node, *center)) {
-        return "off screen";
-    }
-    const Hit hit = HitTest(*center);
-    // A button may be named by its label, or by the node that wraps it.
-    const bool wraps = !node.TryGet<PointerHandler>() && hit.tapped && hit.tapped->IsUnder(node);
-    const Node* meant = wraps ? hit.tapped : &node;
-    while (meant && !meant->TryGet<PointerHandler>()) meant = meant->Parent();
-    const Control* control = meant ? meant->TryGet<Control>() : nullptr;
-    if (!meant || (control && !(control->interactable && control->Enabled()))) return "not interactable";
-    if (hit.tapped == meant) return std::nullopt;
-    return hit.node ? fmt::format(R"(covered by "{}")", hit.node->Path())
-                    : "not interactable: nothing takes a tap there";
-}
+std::optional<std::string> TapObstacle(const Node& node) { return ObstacleAmong(BuildDrawList(), node); }
 
 std::vector<std::string> Targets() {
     std::vector<std::string> paths;
-    AddTargets(SceneRoot(), paths);
+    AddTargets(BuildDrawList(), SceneRoot(), paths);
     return paths;
 }
 

@@ -59,8 +59,9 @@ void FindCollider(Node& node, Vec2 point, Node*& front) {
 
 }  // namespace
 
-Hit HitTest(Vec2 point) {
-    const std::vector<DrawItem> items = BuildDrawList();
+Hit HitTest(Vec2 point) { return HitTest(point, BuildDrawList()); }
+
+Hit HitTest(Vec2 point, const std::vector<DrawItem>& items) {
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
         if (!Covers(*item, point) || !TakesTaps(*item->drawable)) continue;
         Node* node = &item->drawable->GetNode();

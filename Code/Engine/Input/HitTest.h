@@ -2,10 +2,13 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "Engine/Scene/Node.h"
 
 namespace Engine {
+
+struct DrawItem;
 
 struct Hit {
     Node* node = nullptr;     // the frontmost thing that takes taps; null when there is none
@@ -21,6 +24,10 @@ Hit HitTest(Vec2 point);
 // screen. None when it is behind the camera.
 std::optional<Vec2> ScreenCenter(const Node& node);
 // The same by the last layout, which is much cheaper.
+std::optional<Vec2> LaidOutCenter(const Node& node);
+
+// The same two for asking many times over, while the scene is as BuildDrawList has just left it.
+Hit HitTest(Vec2 point, const std::vector<DrawItem>& items);
 std::optional<Vec2> LaidOutCenter(const Node& node);
 
 // The point of the node's own plane that is drawn at these screen pixels; none when that plane is not to be seen.

@@ -13,12 +13,12 @@ public:
     static void CatchUp(int minutes);
 
     void init(int index);
+    bool IsLying() const { return GetNode().ActiveInHierarchy() && !flag; }
 
 private:
     void Start() override;
     void onClick();
     void FlyToBank(float seconds);
-    bool IsLying() const { return GetNode().ActiveInHierarchy() && !flag; }
 
     int id = 0;         // in the pool
     bool flag = false;  // it has been collected, and is on its way
