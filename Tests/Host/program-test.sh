@@ -114,6 +114,16 @@ FollowsTheMouse() {
     ((depth > far * 11 / 10)) || fail "three notches of the wheel took the lawn's depth from $far to $depth"
 }
 
+RunsFromItsPrefix() {
+    cmake --install "$(dirname "$program")" --prefix "$work/prefix" >install.log || fail "it does not install"
+    grep -q "OPEN FONT LICENSE" -ri prefix/share/doc/thimble-isles/licences || fail "the fonts' licence is missing"
+    mv prefix moved
+    open_display
+    moved/bin/thimble-isles >game.log 2>&1 &
+    eventually "a frame is drawn" shows_a_frame
+    eventually "it reads its own package" grep -q "$work/moved/share/thimble-isles/package/Android/Local.db" game.log
+}
+
 RefusesToStart() {
     [[ $("$program" --help) == *--data* && $("$program" --version) == thimble-isles\ [0-9]* ]] || fail "no help or version"
     refuses '"--fast"' "$program" --fast
