@@ -12,6 +12,8 @@ constexpr long kMostRedirects = 5;
 }  // namespace
 
 struct CurlWeb::Request {
+    Request(CURLM* multi, size_t mostBytes) : multi(multi), mostBytes(mostBytes) {}
+
     CURLM* multi;
     size_t mostBytes;
     CURL* easy = curl_easy_init();

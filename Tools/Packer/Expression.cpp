@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "Engine/Core/Parse.h"
+
 namespace Packer {
 namespace {
 
@@ -70,7 +72,7 @@ private:
         if (const std::string_view name = rest_.substr(0, NameLength(rest_)); !name.empty()) {
             rest_.remove_prefix(name.size());
             if (Take("(")) return Call(name, Bracketed());
-            const std::optional<double> number = ParseNumber(Parameter(name).scalar);
+            const std::optional<double> number = Engine::ParseFinite<double>(Parameter(name).scalar);
             if (!number) Fail(fmt::format("'{}' is no number", name));
             return *number;
         }

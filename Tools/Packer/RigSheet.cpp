@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "Engine/Core/Parse.h"
 #include "Packer/RigSource.h"
 #include "Packer/Rigs.h"
 #include "Packer/Support.h"
@@ -30,7 +31,7 @@ Options ReadOptions(const std::vector<std::string>& words) {
         std::vector<std::string> values;
         std::istringstream list(hasValue ? words[++i] : "");
         for (std::string value; std::getline(list, value, ',');) values.push_back(value);
-        const double number = hasValue ? ParseNumber(words[i]).value_or(0) : 0;
+        const double number = hasValue ? Engine::ParseFinite<double>(words[i]).value_or(0) : 0;
         if (option == "--animations") {
             options.strips = true;
             options.animations = values;

@@ -1,42 +1,14 @@
 #include "Packer/Yaml.h"
 
 #include <fmt/format.h>
-#include <yaml-cpp/eventhandler.h>
-#include <yaml-cpp/yaml.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <sstream>
 #include <utility>
 
-#include "Packer/Support.h"
+#include "Engine/Core/Parse.h"
 
 namespace Packer {
 namespace {
-
-Yaml Convert(const YAML::Node& node, const std::string& file, int line) {
-    Yaml yaml;
-    yaml.where = {file, line};
-    if (node.IsScalar()) {
-        yaml.kind = Yaml::Kind::Scalar;
-        yaml.scalar = node.Scalar();
-        yaml.quoted = node.Tag() != "?";
-    } else if (node.IsSequence()) {
-        yaml.kind = Yaml::Kind::List;
-        for (const YAML::Node& item : node) yaml.items.push_back(Convert(item, file, item.Mark().line + 1));
-    } else if (node.IsMap()) {
-        yaml.kind = Yaml::Kind::Map;
-        for (const auto& entry : node) {
-            Yaml value = Convert(entry.second, file, entry.first.Mark().line + 1);
-            if (!entry.first.IsScalar()) value.Fail("a key must be plain text (is a \"${...}\" missing its quotes?)");
-            value.key = entry.first.Scalar();
-            if (yaml.Find(value.key)) value.Fail("the key '" + value.key + "' stands here twice");
-            yaml.items.push_back(std::move(value));
-        }
-    }
-    return yaml;
-}
 
 void Quote(const std::string& text, std::string& out) {
     out += '"';
@@ -85,51 +57,7 @@ Yaml Make(Yaml::Kind kind, Location where) {
     return yaml;
 }
 
-// Notes where each document begins, and nothing else.
-struct DocumentStarts : YAML::EventHandler {
-    void OnDocumentStart(const YAML::Mark& mark) override { line = mark.line + 1; }
-    void OnDocumentEnd() override {}
-    void OnNull(const YAML::Mark&, YAML::anchor_t) override {}
-    void OnAlias(const YAML::Mark&, YAML::anchor_t) override {}
-    void OnScalar(const YAML::Mark&, const std::string&, YAML::anchor_t, const std::string&) override {}
-    void OnSequenceStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {}
-    void OnSequenceEnd() override {}
-    void OnMapStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {}
-    void OnMapEnd() override {}
-
-    int line = 1;
-};
-
-// Loading takes what follows a complete root for a second document, and would drop it without a word.
-void RefuseLeftovers(const std::string& text, const std::string& file) {
-    std::istringstream stream(text);
-    YAML::Parser parser(stream);
-    DocumentStarts starts;
-    if (parser.HandleNextDocument(starts) && parser.HandleNextDocument(starts))
-        throw Error({file, starts.line}, "this stands after the end of the document");
-}
-
 }  // namespace
-
-std::optional<double> ParseNumber(std::string_view text) {
-    double number = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc() || stop != end || !std::isfinite(number)) return std::nullopt;
-    return number;
-}
-
-Yaml Yaml::Load(const std::filesystem::path& file) { return Parse(ReadFile(file), file.string()); }
-
-Yaml Yaml::Parse(const std::string& text, const std::string& file) {
-    try {
-        RefuseLeftovers(text, file);
-        const YAML::Node root = YAML::Load(text);
-        return Convert(root, file, std::max(root.Mark().line + 1, 1));
-    } catch (const YAML::Exception& error) {
-        throw Error({file, error.mark.line + 1}, error.msg);
-    }
-}
 
 Yaml Yaml::MakeText(std::string text, Location where) {
     Yaml yaml = Make(Kind::Scalar, std::move(where));
@@ -147,7 +75,7 @@ Yaml Yaml::MakeNumber(double number, Location where) {
 Yaml Yaml::MakeList(Location where) { return Make(Kind::List, std::move(where)); }
 Yaml Yaml::MakeMap(Location where) { return Make(Kind::Map, std::move(where)); }
 
-bool Yaml::IsNumber() const { return IsScalar() && !quoted && ParseNumber(scalar); }
+bool Yaml::IsNumber() const { return IsScalar() && !quoted && Engine::ParseFinite<double>(scalar); }
 
 const std::string& Yaml::Text() const {
     if (!IsScalar()) Fail("expected a text" + (key.empty() ? "" : " for '" + key + "'"));
@@ -155,14 +83,9 @@ const std::string& Yaml::Text() const {
 }
 
 double Yaml::Number() const {
-    const std::optional<double> number = ParseNumber(scalar);
+    const std::optional<double> number = Engine::ParseFinite<double>(scalar);
     if (!number) Fail("expected a number" + (key.empty() ? "" : " for '" + key + "'"));
     return *number;
-}
-
-bool Yaml::Bool() const {
-    if (!IsBool(*this)) Fail("expected true or false");
-    return scalar == "true";
 }
 
 std::vector<double> Yaml::Numbers(size_t count) const {

@@ -31,7 +31,6 @@ struct Yaml {
 
     const std::string& Text() const;
     double Number() const;
-    bool Bool() const;
     // A list of exactly so many numbers.
     std::vector<double> Numbers(size_t count) const;
     // The items of a list, or the entries of a map (each with its `key`), in order. Null has none.
@@ -62,8 +61,5 @@ struct Yaml {
     std::vector<Yaml> items;
     Location where;
 };
-
-// The whole text as a decimal number.
-std::optional<double> ParseNumber(std::string_view text);
 
 }  // namespace Packer

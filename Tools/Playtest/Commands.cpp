@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 
+#include "Engine/Core/Parse.h"
 #include "Playtest/Driver.h"
 #include "Playtest/Inspect.h"
 
@@ -124,12 +124,11 @@ constexpr Command kCommands[] = {
 }  // namespace
 
 double ParseNumber(std::string_view text, double least, double most) {
-    double number = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    if (error != std::errc() || end != text.end() || !(number >= least && number <= most)) {
+    const std::optional<double> number = Engine::ParseFinite<double>(text);
+    if (!number || *number < least || *number > most) {
         throw Failure(fmt::format(R"("{}" is not a number from {} to {})", text, least, most));
     }
-    return number;
+    return *number;
 }
 
 Value RunCommand(Driver& driver, std::string_view line) {

@@ -1,11 +1,11 @@
 #include "Engine/Animation/Track.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
 
+#include "Engine/Core/Parse.h"
 #include "Engine/Core/Value.h"
 
 namespace Engine {
@@ -36,11 +36,9 @@ Channel ReadChannel(std::string_view track) {
 }
 
 float ReadNumber(std::string_view text) {
-    float number = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc() || stop != end || !std::isfinite(number)) Reject(text, "is not a number");
-    return number;
+    const std::optional<float> number = ParseFinite<float>(text);
+    if (!number) Reject(text, "is not a number");
+    return *number;
 }
 
 Ease ReadEase(std::string_view name) {

@@ -21,7 +21,8 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::string bytes) {
     const std::uint64_t rate = NumberAfter(bytes, bytes.find("\x01vorbis"), 12, 4);
     const std::uint64_t samples = NumberAfter(bytes, bytes.rfind("OggS\0"sv), 6, 8);
     if (rate == 0 || samples == 0) return nullptr;
-    return std::make_shared<AudioClip>(std::move(bytes), static_cast<float>(samples) / static_cast<float>(rate));
+    return std::make_shared<AudioClip>(
+        AudioClip{std::move(bytes), static_cast<float>(samples) / static_cast<float>(rate)});
 }
 
 }  // namespace Engine

@@ -23,4 +23,7 @@ private:
 // The game's generator.
 Generator& Random();
 
+// True with this probability, by the game's generator.
+inline bool Chance(float probability) { return Random().Float() <= probability; }
+
 }  // namespace Engine

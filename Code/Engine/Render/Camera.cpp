@@ -58,12 +58,6 @@ Vec3 Camera::ScreenToWorld(Vec3 screen) const {
     return GetNode().ToWorld().Point(WithZ(aside, 1) * screen.z);
 }
 
-Vec3 Camera::ScreenToPlane(Vec2 screen, float z) const {
-    const Vec3 eye = GetNode().Position();
-    const Vec3 ray = ScreenToWorld(WithZ(screen, 1)) - eye;
-    return eye + ray * ((z - eye.z) / ray.z);
-}
-
 std::array<Color, 3> Camera::TintedSky() const {
     std::array<Color, 3> tinted;
     for (size_t i = 0; i < sky.size(); ++i) {

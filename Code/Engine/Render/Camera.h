@@ -25,8 +25,6 @@ public:
     Vec3 WorldToScreen(Vec3 world) const;
     // At a negative depth the point lies behind the camera, mirrored.
     Vec3 ScreenToWorld(Vec3 screen) const;
-    // The point of the plane at world `z` that is seen at a pixel.
-    Vec3 ScreenToPlane(Vec2 screen, float z) const;
     // The world's map in the form that Projection holds.
     Affine ToScreen() const;
     std::array<Color, 3> TintedSky() const;

@@ -63,7 +63,6 @@ Tween MoveLocalYTo(Node& node, float y, float seconds);
 Tween ScaleTo(Node& node, Vec2 scale, float seconds);
 Tween ResizeTo(Node& node, Vec2 size, float seconds);
 Tween RotateTo(Node& node, float rotation, float yaw, float seconds);
-Tween FadeTo(Node& node, float opacity, float seconds);
 // Along a Catmull-Rom curve through at least two world points, measured in ten pieces between each pair of them.
 Tween MoveAlong(Node& node, const std::vector<Vec3>& points, float seconds);
 

@@ -81,7 +81,6 @@ Tween MoveLocalXTo(Node& node, float x, float seconds) { return MoveLocalAxisTo(
 Tween MoveLocalYTo(Node& node, float y, float seconds) { return MoveLocalAxisTo(node, &Vec3::y, y, seconds); }
 Tween ScaleTo(Node& node, Vec2 scale, float seconds) { return CarryMember(node, &Node::scale, scale, seconds); }
 Tween ResizeTo(Node& node, Vec2 size, float seconds) { return CarryMember(node, &Node::size, size, seconds); }
-Tween FadeTo(Node& node, float opacity, float seconds) { return CarryMember(node, &Node::opacity, opacity, seconds); }
 
 Tween RotateTo(Node& node, float rotation, float yaw, float seconds) {
     const auto set = [&node](Vec2 angles) {

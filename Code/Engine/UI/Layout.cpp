@@ -71,7 +71,8 @@ Vec2 Grid::Place(const std::vector<Node*>& children, std::vector<Vec2>& corners)
     const int across = columns > 0 ? columns : std::max(1, static_cast<int>(room / step.x));
     for (int i = 0; Node * child : children) {
         child->size += cell - SizeOf(*child);
-        corners.push_back(step * Vec2{static_cast<float>(i % across), static_cast<float>(i / across)});
+        const int column = i % across, row = i / across;
+        corners.push_back(step * Vec2{static_cast<float>(column), static_cast<float>(row)});
         ++i;
     }
     return {step.x * static_cast<float>(across) - spacing.x, corners.back().y + cell.y};

@@ -20,7 +20,6 @@ public:
     void BeginNavTo(ScreenViewEnum id) { BeginNavTo(static_cast<int>(id)); }
     void BeginNavTo(int name);
 
-    IScreenView* CurrentView() const { return currentView; }
     const std::vector<IScreenView*>& History() const { return navViews; }  // oldest first
 
     const int layerid;

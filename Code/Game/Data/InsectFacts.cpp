@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "Game/Data/Skins.h"
+
 namespace Game::Insects {
 
 std::string RigPath(const Record& record) {
@@ -11,7 +13,7 @@ std::string RigPath(const Record& record) {
                          : fmt::format("spine/insect{}/insect_SkeletonData", record.bone);
 }
 
-std::string SkinName(const Record& record) { return fmt::format("skin{}", IsEgg(record) ? record.bone : record.skin); }
+std::string SkinName(const Record& record) { return SkinOf(IsEgg(record) ? record.bone : record.skin); }
 
 std::string EggAnimation(int need) {
     static constexpr std::array kByNeed{"1-idle", "2-fire-idle", "3-water-idle", "4-dust-idle"};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Game/Data/DataAsset.h"
+#include "Game/Data/Skins.h"
 
 namespace Game {
 
@@ -16,7 +17,6 @@ constexpr bool IsSpecialPerson(int tableId) { return tableId >= 31 && tableId <=
 // A newcomer's record, from his row of the Tinyman table.
 std::optional<DataAsset::TinyMan> NewPerson(int tableId);
 
-inline std::string SkinOf(int tableId) { return "skin" + std::to_string(tableId); }
 inline int FriendshipLevel(const DataAsset::TinyMan& person) { return person.exp / kPointsPerLevel; }
 
 // "+25%" for a multiplier of 1.25.

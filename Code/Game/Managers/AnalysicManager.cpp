@@ -29,4 +29,10 @@ void AnalysicManager::Event_FireBase(const std::string& page, const std::string&
     NativeBridge::Call(NativeMethod::kLogEvent, {page, key, targetid, before, after, gain, use});
 }
 
+void AnalysicManager::Report(const std::string& event, const std::string& page, const std::string& key,
+                             const std::string& targetid) {
+    Event_Ca(event);
+    Event_FireBase(page, key, targetid);
+}
+
 }  // namespace Game

@@ -22,6 +22,9 @@ public:
     void Event_FireBase(const std::string& page, const std::string& key, const std::string& targetid, int before = 0,
                         int after = 0, const std::string& gain = "", const std::string& use = "");
 
+    // An event, then the action that it stands for.
+    void Report(const std::string& event, const std::string& page, const std::string& key, const std::string& targetid);
+
     std::optional<App> app;  // once the dependency check has succeeded
 };
 

@@ -77,8 +77,7 @@ void GridInit::HeartClick() {
     After(button, kTapPause, [&button] { button.interactable = true; });
     GetNode().Child(kPinata).Get<Animator>().SetTrigger("click");
     GiveHeart(kTapSpread);
-    AnalysicManager::Inst().Event_Ca("111147");
-    AnalysicManager::Inst().Event_FireBase("window_main", "派对爱心", "click");
+    AnalysicManager::Inst().Report("111147", "window_main", "派对爱心", "click");
 }
 
 void GridInit::GiveHeart(int spread) {

@@ -84,7 +84,6 @@ TEST_F(RenderTest, ConvertsBetweenScreenAndWorld) {
     const Vec3 corner = sign.ToWorld().Point({100, 50, 0});
     const Vec3 pixel = camera.WorldToScreen(corner);
     EXPECT_LT(Length(camera.ScreenToWorld(pixel) - corner), 1e-3);
-    EXPECT_LT(Length(camera.ScreenToPlane(pixel.XY(), 10) - corner), 1e-3);
     EXPECT_LT(Length(ProjectionOf(sign)->ToLocal(pixel.XY()).value() - Vec2{100, 50}), 0.1);
 }
 

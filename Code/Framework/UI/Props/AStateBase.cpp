@@ -62,7 +62,8 @@ const MemberMap& AStateBase::Members() const {
     if (!propMap) {
         MemberMap members;
         DescribeMembers(members);
-        std::ranges::stable_partition(members, [](const BoundMember& member) { return member.field != nullptr; });
+        std::stable_partition(members.begin(), members.end(),
+                              [](const BoundMember& member) { return member.field != nullptr; });
         propMap = std::make_shared<const MemberMap>(std::move(members));
         StateFactory::AddCache(typeid(*this), propMap);
     }

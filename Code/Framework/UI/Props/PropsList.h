@@ -14,7 +14,6 @@ namespace Framework {
 class PropsItems {
 public:
     int Count() const { return static_cast<int>(entries.size()); }
-    void RemoveAt(int index) { entries.erase(entries.begin() + index); }
     void Clear() { entries.clear(); }
 
     std::vector<std::shared_ptr<PropsBase>> entries;

@@ -27,8 +27,7 @@ constexpr int kLatestSearchStart = 4;
 DataAsset::IslandData& WonOn(int island) { return DataAsset::Instance().IslandList.at(island); }
 
 void Report(const std::string& token, const std::string& action, const std::string& target) {
-    AnalysicManager::Inst().Event_Ca(token);
-    AnalysicManager::Inst().Event_FireBase("ship_window", action, target);
+    AnalysicManager::Inst().Report(token, "ship_window", action, target);
 }
 
 }  // namespace

@@ -33,7 +33,6 @@ constexpr float kIdleFirstChance = 0.5f, kIdleAgainChance = 0.3f;
 constexpr float kRequestSeconds = 30;
 constexpr int kFirstTrainingTool = kToolCount + 1;
 
-bool Chance(float share) { return Random().Float() <= share; }
 int DrawRequestDelay() { return Random().Int(60, 90); }
 
 }  // namespace

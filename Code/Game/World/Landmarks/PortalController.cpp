@@ -64,8 +64,7 @@ void PortalController::Preview() {
     });
     Send(Win_Game, Msg_Hide);
     ShowStoryLine(StoryLine::kPortalGlimpse);
-    AnalysicManager::Inst().Event_Ca("111130");
-    AnalysicManager::Inst().Event_FireBase("inscene", "传送门", "Portal_click");
+    AnalysicManager::Inst().Report("111130", "inscene", "传送门", "Portal_click");
 }
 
 }  // namespace Game

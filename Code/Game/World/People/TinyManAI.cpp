@@ -37,8 +37,6 @@ constexpr int kMostGuests = 15, kBandSize = 5;
 constexpr int kVisitDraws = 3;
 constexpr float kListenSeconds = 2, kGreetingSeconds = 1.2f;
 
-bool Chance(float probability) { return Random().Float() <= probability; }
-
 Cell CellAt(const std::vector<ConfigData::point>& points, int entry) {
     const ConfigData::point& point = points.at(static_cast<size_t>(entry));
     return {point.x, point.y};

@@ -11,9 +11,11 @@
 #include "Framework/UI/UIManager.h"
 #include "Game/Data/CardsData.h"
 #include "Game/Data/DataAsset.h"
+#include "Game/Data/Skins.h"
 #include "Game/Managers/AnalysicManager.h"
 #include "Game/Managers/AudioManager.h"
 #include "Game/Managers/GameManager.h"
+#include "Game/World/Piggy/Bank.h"
 #include "Game/World/Shared/GetCoinMsg.h"
 #include "Game/World/Shared/WorldParts.h"
 
@@ -34,10 +36,6 @@ constexpr ChildPath kUnlockButton{2, 1, 0, 1};
 constexpr float kIncomeSecondsPerCoin = 20;
 constexpr float kGulpSpeed = 5;
 constexpr int kMostFlyingCoins = 20;
-
-CardsData::PiggyData& Bank() { return CardsData::Instance().Piggydata; }
-
-std::string SkinName() { return "skin" + std::to_string(Bank().Level); }
 
 }  // namespace
 
@@ -70,13 +68,12 @@ void piggyController::UnlockClick() { LoadAndSend(Win_Confirm, Msg_Confirm); }
 
 void piggyController::ButtonClick() {
     LoadAndSend(Win_Piggy, Msg_Piggy);
-    AnalysicManager::Inst().Event_Ca("111133");
-    AnalysicManager::Inst().Event_FireBase("inscene", "存钱罐点击", "PiggyBank_click");
+    AnalysicManager::Inst().Report("111133", "inscene", "存钱罐点击", "PiggyBank_click");
 }
 
 void piggyController::ShowBank() {
     GetNode().Child(kBank).SetActive(true);
-    Pig().SetSkin(SkinName());
+    Pig().SetSkin(SkinOf(Bank().Level));
     ShowFill();
 }
 
@@ -106,7 +103,7 @@ void piggyController::GetCoin() {
 
 void piggyController::LevelUp() {
     GetCoin();
-    Pig().SetSkin(SkinName());
+    Pig().SetSkin(SkinOf(Bank().Level));
 }
 
 // The HUD is not told: each flying coin refreshes its counter when it lands.

@@ -86,8 +86,7 @@ void RoomController::guidclick() {
 
 void RoomController::IconClick(int n) {
     if (n == selected) return;
-    AnalysicManager::Inst().Event_Ca("111115");
-    AnalysicManager::Inst().Event_FireBase("room_window", "查看搜藏品", std::to_string(n));
+    AnalysicManager::Inst().Report("111115", "room_window", "查看搜藏品", std::to_string(n));
     content->Child(n).Get<Image>().color = kSelectedIcon;
     if (selected != kNoneSelected) content->Child(selected).Get<Image>().color = kOtherIcon;
     selected = n;

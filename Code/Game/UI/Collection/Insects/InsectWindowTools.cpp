@@ -38,8 +38,7 @@ int subwindow_insect::ToolPrice(int button) {
 }
 
 void subwindow_insect::onToolClick(int tool) {
-    AnalysicManager::Inst().Event_Ca("111111");
-    AnalysicManager::Inst().Event_FireBase(kAnalyticsPage, "昆虫道具", std::to_string(tool));
+    AnalysicManager::Inst().Report("111111", kAnalyticsPage, "昆虫道具", std::to_string(tool));
     const bool isEgg = IsEgg(Selected());
     if (!isEgg && !PayFor(tool)) return;
     StartCooldown();

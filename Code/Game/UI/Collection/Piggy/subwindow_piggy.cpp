@@ -11,6 +11,8 @@
 #include "Game/Managers/GameManager.h"
 #include "Game/Managers/NativeBridge.h"
 #include "Game/UI/Shared/DiamondOffer.h"
+#include "Game/UI/Shared/LevelText.h"
+#include "Game/World/Piggy/Bank.h"
 #include "Game/World/Piggy/piggyController.h"
 
 namespace Game {
@@ -24,16 +26,12 @@ constexpr int kRoomPerLevel = 10;
 constexpr int kPercentPerLevel = 20;
 constexpr int kBasePrice = 10, kPricePerLevel = 20;
 
-CardsData::PiggyData& Bank() { return CardsData::Instance().Piggydata; }
-
 int LevelUpPrice() { return kBasePrice + kPricePerLevel * Bank().Level; }
-std::string LevelText(int level) { return fmt::format("Lv{}", level); }
 std::string PicturePath(int level) { return fmt::format("image/piggy/{}", level); }
 std::string RateText(int level) { return fmt::format("{}%", (level - 1) * kPercentPerLevel); }
 
 void Report(const char* event, const char* key, const char* target) {
-    AnalysicManager::Inst().Event_Ca(event);
-    AnalysicManager::Inst().Event_FireBase("subwindow_piggy", key, target);
+    AnalysicManager::Inst().Report(event, "subwindow_piggy", key, target);
 }
 
 }  // namespace

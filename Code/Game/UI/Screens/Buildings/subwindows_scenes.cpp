@@ -1,12 +1,11 @@
 #include "Game/UI/Screens/Buildings/subwindows_scenes.h"
 
-#include <fmt/core.h>
-
 #include "Engine/Animation/ClipPlayer.h"
 #include "Framework/UI/UIManager.h"
 #include "Game/Data/Rows.h"
 #include "Game/Managers/GuideManager.h"
 #include "Game/UI/Screens/Buildings/WorkerBtn.h"
+#include "Game/UI/Shared/LevelText.h"
 #include "Game/World/Buildings/Buildings.h"
 
 namespace Game {
@@ -23,8 +22,6 @@ constexpr ChildPath kWorkerButton{0, 2, 2};
 constexpr const char* kLockedPicture = "partrait";
 // The share of the income that a worker level adds.
 constexpr float kWorkerGain = 0.1f;
-
-std::string LevelText(int level) { return fmt::format("Lv{}", level); }
 
 }  // namespace
 

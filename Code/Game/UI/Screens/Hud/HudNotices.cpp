@@ -14,8 +14,7 @@ using namespace Framework;
 namespace {
 
 void ReportTap(const std::string& event, const std::string& notice) {
-    AnalysicManager::Inst().Event_Ca(event);
-    AnalysicManager::Inst().Event_FireBase("window_main", notice, "click");
+    AnalysicManager::Inst().Report(event, "window_main", notice, "click");
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 // The HUD: the panel that offers one affordable worker upgrade.
-#include <fmt/core.h>
 
 #include <optional>
 
@@ -11,6 +10,7 @@
 #include "Game/Managers/GuideManager.h"
 #include "Game/UI/Screens/Hud/PressdBtn.h"
 #include "Game/UI/Screens/Hud/windows_game.h"
+#include "Game/UI/Shared/LevelText.h"
 #include "Game/World/Buildings/Buildings.h"
 
 namespace Game {
@@ -53,7 +53,7 @@ void windows_game::SetUpgrade() {
     const DataAsset::Scenes& building = data.LScenes[index];
     const CoinType gain = GameManager::Mul(building.coin, kGainOfALevel);
     Props->Set(&BaseNumProps::portrait, WorkerPicture(index));
-    Props->Set(&BaseNumProps::level, fmt::format("Lv{}", building.m_level));
+    Props->Set(&BaseNumProps::level, LevelText(building.m_level));
     Props->Set(&BaseNumProps::name, building.wname);
     Props->Set(&BaseNumProps::rise, "+" + GameManager::CoinTypetToString(gain));
     Props->Set(&BaseNumProps::cost, GameManager::CoinTypetToString(building.m_cost));

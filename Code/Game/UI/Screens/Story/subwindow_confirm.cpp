@@ -30,8 +30,7 @@ constexpr std::array<Offer, 3> kOffers{{
 }};
 
 void Report(const Offer& offer, const char* event, const char* target) {
-    AnalysicManager::Inst().Event_Ca(event);
-    AnalysicManager::Inst().Event_FireBase("subwindow_confirm", offer.analyticsKey, target);
+    AnalysicManager::Inst().Report(event, "subwindow_confirm", offer.analyticsKey, target);
 }
 
 }  // namespace

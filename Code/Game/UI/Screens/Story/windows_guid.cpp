@@ -5,6 +5,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Framework/Tools/IEnumeratorTool.h"
 #include "Framework/UI/UIManager.h"
+#include "Game/Data/Skins.h"
 #include "Game/Managers/AnalysicManager.h"
 #include "Game/Managers/AudioManager.h"
 #include "Game/Managers/GameManager.h"
@@ -34,9 +35,8 @@ bool ContinuesLetter(char byte) { return (static_cast<unsigned char>(byte) & 0xC
 void ReportRead(int line) {
     if (line > StoryLine::kAirshipRepaired) return;
     const int event = kFirstTalkEvent + std::min<int>(line, StoryLine::kIntroEnds) - StoryLine::kIntroBegins;
-    AnalysicManager::Inst().Event_Ca(std::to_string(event));
-    AnalysicManager::Inst().Event_FireBase("guide_window", "剧情引导",
-                                           "Captain_Talk" + std::to_string(line - StoryLine::kIntroBegins + 1));
+    AnalysicManager::Inst().Report(std::to_string(event), "guide_window", "剧情引导",
+                                   "Captain_Talk" + std::to_string(line - StoryLine::kIntroBegins + 1));
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ void windows_guid::Say(Line line) {
     speaking_ = true;
     bg->GetNode().SetActive(true);
     mask->GetNode().SetActive(true);
-    role->initialSkin = "skin" + std::to_string(line.speaker);
+    role->initialSkin = SkinOf(line.speaker);
     role->SetSkin(role->initialSkin);
     index = line.number;
     tmp = LangManager::Inst().GetText(line.key);
@@ -156,8 +156,7 @@ void windows_guid::CanClick() {
     Can->Get<Animator>().SetTrigger("click");
     AudioManager::Inst().PlaySound(Sound::kCanNet);
     IEnumeratorTool::StartCoroutine(this, HearTheCan());
-    AnalysicManager::Inst().Event_Ca("111129");
-    AnalysicManager::Inst().Event_FireBase("guide_window", "剧情引导", "Fix3");
+    AnalysicManager::Inst().Report("111129", "guide_window", "剧情引导", "Fix3");
 }
 
 Routine windows_guid::HearTheCan() {

@@ -29,7 +29,7 @@ void AirshipWindow::InitShared(const ShipTab::Prices& prices) {
     picker_ = AddSubWindow<TinyManPicker>(kPicker, "GoWindow");
     picker_->Init();
     shipTab_ = AddSubWindow<ShipTab>(kShipTab, "BG/ship");
-    shipTab_->Init(prices);
+    shipTab_->SetUp(prices);
 
     map->Child(kTravelButton).Get<Button>().onClick.Add(this, &AirshipWindow::GoToIsland);
     gowindow->Child(kBackButton).Get<Button>().onClick.Add(this, &AirshipWindow::BackToMap);

@@ -12,6 +12,7 @@
 #include "Game/Data/Limits.h"
 #include "Game/Data/Products.h"
 #include "Game/Data/Saves.h"
+#include "Game/Data/Skins.h"
 #include "Game/Managers/AnalysicManager.h"
 #include "Game/Managers/GameManager.h"
 #include "Game/Managers/NativeBridge.h"
@@ -55,7 +56,7 @@ void ShipTab::RegisterActions() {
     On(Msg_Store, &ShipTab::OnCloseShop);
 }
 
-void ShipTab::Init(const Prices& prices) {
+void ShipTab::SetUp(const Prices& prices) {
     prices_ = prices;
     btnlist->Child({kBuyWithCoins, kPrice}).Get<Text>().text = GameManager::CoinTypetToString(prices.coins);
     btnlist->Child({kBuyWithDiamonds, kPrice}).Get<Text>().text = std::to_string(prices.diamonds);
@@ -82,7 +83,7 @@ void ShipTab::SetShip() {
     Props->Set(&ShipTabProps::bicon, !model.unlocked);
     if (model.unlocked) {
         Props->Set(&ShipTabProps::dship, fmt::format("spine/ship_tag{}/SkeletonData", model.spine));
-        Props->Set(&ShipTabProps::skin, fmt::format("skin{}", model.skin));
+        Props->Set(&ShipTabProps::skin, SkinOf(model.skin));
         SetBtnlist(CardsData::Instance().ShipIndex == ShipIndex ? kInUse : kPutInUse);
     } else {
         Props->Set(&ShipTabProps::sicon, GreyIcon(ShipIndex));

@@ -27,7 +27,7 @@ public:
         int diamonds = 0;
     };
 
-    void Init(const Prices& prices);
+    void SetUp(const Prices& prices);
     void Show(bool shown);
 
     // The model with that index has been put in use.

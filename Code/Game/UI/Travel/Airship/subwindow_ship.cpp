@@ -129,14 +129,12 @@ void subwindow_ship::onValueChanged(bool isOn, int index) {
     } else if (index == kModelsTab) {
         shipTab_->Show(isOn);
         if (!isOn) return;
-        analytics.Event_Ca("111132");
-        analytics.Event_FireBase("subwindow_ship", "飞艇皮肤页面", "Tag_shipskin");
+        analytics.Report("111132", "subwindow_ship", "飞艇皮肤页面", "Tag_shipskin");
     } else if (isOn) {
         album.SetPageIndex(Islandindex);
         album.Open();
         ShowPostcardHint(false);
-        analytics.Event_Ca("111131");
-        analytics.Event_FireBase("subwindow_ship", "明信片页面", "Tag_story");
+        analytics.Report("111131", "subwindow_ship", "明信片页面", "Tag_story");
     } else {
         album.Close();
     }
@@ -171,8 +169,7 @@ void subwindow_ship::SetStoryDot(int island) { story->Child(kUnreadDot).SetActiv
 
 void subwindow_ship::OpenStory() {
     if (Islandindex != kOpenIsland) return;
-    AnalysicManager::Inst().Event_Ca("111114");
-    AnalysicManager::Inst().Event_FireBase("ship_window", "查看陈列室", "roomclcik");
+    AnalysicManager::Inst().Report("111114", "ship_window", "查看陈列室", "roomclcik");
     auto& room = Spawn("ScenePrefab/room/Room", SceneRoot()).Get<RoomController>();
     room.InitWithIndex(kOpenIsland);
     if (guid5->Active()) room.SetGuide();

@@ -4,6 +4,7 @@
 #include "Game/Managers/AudioManager.h"
 #include "Game/UI/Shared/DiamondOffer.h"
 #include "Game/UI/Travel/Airship/subwindow_ship.h"
+#include "Game/UI/Travel/Trip/TripRules.h"
 #include "Game/World/Airship/ShipController.h"
 
 namespace Game {
@@ -18,7 +19,7 @@ constexpr int kTripDiamonds = 20;
 constexpr ChildPath kGoPointer{0, 6};
 constexpr int kPageMarker = 0;
 
-bool TripIsFree() { return DataAsset::Instance().Achievement(AchievementKind::kTrip).number == 0; }
+bool TripIsFree() { return Trip::IsFirstTrip(); }
 
 bool ShortOfFare() { return !TripIsFree() && DataAsset::Instance().Diamond < kTripDiamonds; }
 

@@ -149,8 +149,7 @@ void subwindow_tinyman::ReportDelivery() {
     AnalysicManager& analytics = AnalysicManager::Inst();
     const std::string target = "tinyman_id_" + std::to_string(id);
     if (click->Active()) {
-        analytics.Event_Ca("111139");
-        analytics.Event_FireBase("inscene", "小人委托教程", target);
+        analytics.Report("111139", "inscene", "小人委托教程", target);
     }
     if (const std::string* token = ConfigData::Instance().Adjust_Mission.Find(DataAsset::Instance().MissonCount)) {
         analytics.Event_Ca(*token);
