@@ -133,6 +133,19 @@ TEST_F(PiggyTest, AFullBankPaysOnceAndAnyBankThreeFoldForAnAdvertisement) {
     }
 }
 
+TEST_F(PiggyTest, TheLevelUpFitsItsTextsInEveryLanguage) {
+    using enum Language;
+    for (const Language language : {kEnglish, kKorean, kChineseTraditional, kChineseSimplified}) {
+        EditSaves(MiddleGame);
+        EditSaves([&](DataAsset& game, CardsData&) { game.setdata.language = language; });
+        Start();
+        ReachAndTap(kBank);
+        TapWhenReady(kWindow + "/BG/screen/level_up");
+        Wait(0.5);
+        EXPECT_EQ(FaultyTexts(), std::vector<std::string>{});
+    }
+}
+
 TEST_F(PiggyTest, LevelsCostWhatTheLabelSaysAndAnAdvertisementMakesUpTheRest) {
     EditSaves(MiddleGame);
     EditSaves([](DataAsset& game, CardsData&) { game.Diamond = 30 + 50 + 25; });

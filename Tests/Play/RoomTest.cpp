@@ -1,7 +1,9 @@
 // The showroom.
 #include <cmath>
 
+#include "Engine/UI/Text.h"
 #include "Game/Managers/GameManager.h"
+#include "Game/Managers/LangManager.h"
 #include "Play/PlayTest.h"
 #include "Play/ReadySaves.h"
 
@@ -18,9 +20,10 @@ const std::string kShipWindow = "UIRoot/Bottom/ShipWindow(Clone)";
 class RoomTest : public PlayTest {
 protected:
     // Item 0 is found, the last is missing, and the others stand in their places.
-    void Enter() {
+    void Enter(Language language = Language::kEnglish) {
         EditSaves(MiddleGame);
-        EditSaves([](DataAsset& game, CardsData& cards) {
+        EditSaves([&](DataAsset& game, CardsData& cards) {
+            game.setdata.language = language;
             std::fill_n(cards.RoomItemList.begin() + 10, 9, RoomItemState::kPlaced);
             cards.RoomItemList.at(10) = RoomItemState::kFound;
             game.IslandList.at(1).special = 9;
@@ -75,6 +78,20 @@ TEST_F(RoomTest, TheResidentGivesAHeartForEachVisitorAndThenChats) {
         EXPECT_EQ(Active(kRoom + "/resident/Canvas/chat"), tap == 1 || tap == 6) << tap;
     }
     Shot("room-chat");
+}
+
+TEST_F(RoomTest, EveryItemsTextFitsInEveryLanguage) {
+    using enum Language;
+    for (const Language language : {kEnglish, kKorean, kChineseTraditional, kChineseSimplified}) {
+        Enter(language);
+        TapWhenReady(kRoom + "/items/#1/Canvas/Button");
+        Wait(0.5);
+        for (int item = 1; item <= 10; ++item) {
+            Find(kRoom + "/UI/detail/Text").Get<Engine::Text>().text =
+                LangManager::Inst().GetText("RM1-" + std::to_string(item));
+            EXPECT_EQ(FaultyTexts(), std::vector<std::string>{});
+        }
+    }
 }
 
 }  // namespace
