@@ -1,6 +1,7 @@
 #include "Engine/Core/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -23,11 +24,25 @@ public:
     bool IsOpen() const { return fd_ >= 0; }
     bool Sync() const { return ::fsync(fd_) == 0; }
 
-    bool ReadAll(std::string& bytes) const {
+    bool IsRegular() const {
+        struct stat status {};
+        if (::fstat(fd_, &status) != 0) return false;
+        if (S_ISREG(status.st_mode)) return true;
+        errno = EINVAL;
+        return false;
+    }
+
+    // Reads to the end, but no more than `limit` bytes; a file that grows past it fails with EFBIG.
+    bool ReadAll(std::string& bytes, std::size_t limit) const {
         std::array<char, 1 << 16> block;
         while (const ssize_t count = ::read(fd_, block.data(), block.size())) {
             if (count < 0 && errno != EINTR) return false;
-            if (count > 0) bytes.append(block.data(), static_cast<size_t>(count));
+            if (count <= 0) continue;
+            if (bytes.size() + static_cast<size_t>(count) > limit) {
+                errno = EFBIG;
+                return false;
+            }
+            bytes.append(block.data(), static_cast<size_t>(count));
         }
         return true;
     }
@@ -53,10 +68,11 @@ void Explain(const std::string& path, std::string* error) {
 
 bool Exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
 
-std::optional<std::string> Read(const std::string& path, std::string* error) {
-    const Descriptor file(path, O_RDONLY);
+std::optional<std::string> Read(const std::string& path, std::string* error, std::size_t limit) {
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer that never comes.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
     std::string bytes;
-    if (file.IsOpen() && file.ReadAll(bytes)) return bytes;
+    if (file.IsOpen() && file.IsRegular() && file.ReadAll(bytes, limit)) return bytes;
     Explain(path, error);
     return std::nullopt;
 }
@@ -66,8 +82,10 @@ bool Write(const std::string& path, std::string_view bytes, std::string* error) 
     std::error_code reportedByOpen;
     std::filesystem::create_directories(folder, reportedByOpen);
 
+    // Whatever lies at the temporary path, a link to elsewhere included, is removed rather than written through.
     const std::string temporary = path + ".tmp";
-    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    ::unlink(temporary.c_str());
+    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (!file.IsOpen() || !file.WriteAll(bytes) || !file.Sync() || ::rename(temporary.c_str(), path.c_str()) != 0) {
         Explain(path, error);
         ::unlink(temporary.c_str());
@@ -76,6 +94,13 @@ bool Write(const std::string& path, std::string_view bytes, std::string* error) 
     // The new file is in place either way; this only makes the rename itself outlast a power cut.
     Descriptor(folder.empty() ? "." : folder.string(), O_RDONLY).Sync();
     return true;
+}
+
+bool AppendLine(const std::string& path, std::string_view line) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK);
+    if (!file.IsOpen() || !file.IsRegular()) return false;
+    const std::string text = std::string(line) + '\n';
+    return file.WriteAll(text);
 }
 
 }  // namespace Engine::Files

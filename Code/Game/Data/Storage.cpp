@@ -60,7 +60,9 @@ std::string SavePath(const char* fileName) {
 void ReadSave(const std::string& path, const std::function<void(const Value&)>& take) {
     if (IsAbsent(path)) return;
     std::string error;
-    const std::optional<std::string> text = Engine::Files::Read(path, &error);
+    // A late save holds some hundred kilobytes.
+    constexpr std::size_t kMostSaveBytes = 64 << 20;
+    const std::optional<std::string> text = Engine::Files::Read(path, &error, kMostSaveBytes);
     if (!text) return Runtime::Current().Fail("Cannot read the save " + error);
 
     const std::optional<Value> json = Value::Parse(*text, &error);
