@@ -44,6 +44,20 @@ TEST_F(ProgressTest, UpgradesEarnAnAchievementAndCompleteAQuest) {
     EXPECT_EQ(Text(Hud("Top/BG/diamond/Text")), "505");
 }
 
+// The panel has not been opened yet, and the HUD may have been replaced by a change of language.
+TEST_F(ProgressTest, TheAchievementsDotShowsFromTheStartWhileAStageCanBeClaimed) {
+    for (const bool waiting : {true, false}) {
+        SCOPED_TRACE(waiting);
+        StartWith([&](DataAsset& game) {
+            for (DataAsset::Achieve& achievement : game.AchieveLevel) achievement.number = 0;
+            if (waiting) game.Achievement(AchievementKind::kTrip).number = 1000;
+        });
+        EXPECT_EQ(Active(kAchievements + "/tip"), waiting);
+        ChangeLanguage(Language::kKorean);
+        EXPECT_EQ(Active(kAchievements + "/tip"), waiting);
+    }
+}
+
 TEST_F(ProgressTest, AnAchievementPaysEachOfItsStagesOnce) {
     StartWith([](DataAsset& game) { game.Achievement(AchievementKind::kTrip).number = 1000; });
     Open(kAchievements);

@@ -28,6 +28,13 @@ constexpr int kClaimEffect = 4;  // a row's child
 
 int StageCount(int id) { return static_cast<int>(ConfigData::Instance().Achievelist.at(id).reward.size()); }
 
+// Read from the save, so that it holds before the rows are built.
+bool Claimable(int id) {
+    const DataAsset::Achieve& saved = DataAsset::Instance().AchieveLevel.at(id);
+    return saved.level < StageCount(id) &&
+           saved.number >= ConfigData::Instance().Achievelist.at(id).num.at(saved.level);
+}
+
 // A row shows the stage to claim next, and the last one once all are claimed.
 void Fill(AchieveItemProp& row) {
     const ConfigData::Achievement& achievement = ConfigData::Instance().Achievelist.at(row.id);
@@ -40,7 +47,7 @@ void Fill(AchieveItemProp& row) {
     row.num = progress.Text();
     row.fillamout = progress.Fill();
     row.reward = fmt::format("x{}", achievement.reward.at(stage));
-    row.button = saved.level == stage && progress.Reached();
+    row.button = Claimable(row.id);
     row.SetAllPropertyChanged();
 }
 
@@ -107,7 +114,7 @@ void subwindow_achievement::Claim(int id) {
 
 void subwindow_achievement::SendTip() const {
     bool claimable = false;
-    for (const AchieveItemProp& row : Props->CotentList) claimable = claimable || row.button;
+    for (int id = 0; id < std::ssize(ConfigData::Instance().Achievelist); ++id) claimable = claimable || Claimable(id);
     Send(Win_Game, Msg_AchieveTip, claimable);
 }
 
