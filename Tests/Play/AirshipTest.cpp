@@ -186,15 +186,14 @@ TEST_F(AirshipTest, TheAlbumStepsThroughTheWonCardsAndMarksThemRead) {
     Press("story/bigcard/previous");
     EXPECT_EQ(Reads("story/bigcard/title/name"), "Mount Sandwich");
     EXPECT_TRUE(Cards().cardlist2[6].unread);
+    EXPECT_TRUE(Shows("BG/togglegroup/story/tip"));
     Press("story/bigcard/next");
     Press("story/bigcard/next");
     EXPECT_EQ(Reads("story/bigcard/title/name"), "Meadow Diary");
     EXPECT_NE(Reads("story/bigcard/des").find("snail"), std::string::npos);
+    EXPECT_FALSE(Shows("BG/togglegroup/story/tip")) << "the last new card was read with the arrows";
     Press("story/bigcard/title/close");
     EXPECT_FALSE(Shows("story/dot/#6"));
-    Press("story/book/#6");
-    Press("story/bigcard/title/close");
-    EXPECT_FALSE(Shows("BG/togglegroup/story/tip"));
 
     Press("story/ScrollView/Viewport/Content/#1");
     EXPECT_FALSE(CanTap(In("story/book/#1")));

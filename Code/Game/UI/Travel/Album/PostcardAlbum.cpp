@@ -98,6 +98,7 @@ void PostcardAlbum::StepCard(int step) {
     for (int number = Cardid + step; number >= 1 && number <= kPostcardsPerIsland; number += step) {
         if (cardlist().at(number - 1).islocked) continue;
         ReadCard(number);
+        CardOpened();
         return;
     }
 }

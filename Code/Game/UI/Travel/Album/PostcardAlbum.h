@@ -30,7 +30,7 @@ public:
 protected:
     // The order of the tabs. Applied to a tab, it gives the island back.
     virtual int TabOf(int island) const = 0;
-    // A card of the page has been opened.
+    // A card of the page has been read, by opening it or by stepping to it.
     virtual void CardOpened() {}
 
     int Island() const { return TabOf(page - 1); }
