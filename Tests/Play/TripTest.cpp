@@ -90,6 +90,12 @@ TEST_F(TripTest, TheFirstTripIsGuidedShortAndBringsTheFirstKeepsake) {
     EXPECT_EQ(Saved().LToyman[0].energy, energy - 10);
     EXPECT_EQ(Text(In("BG/step2/progress/Text")), "00:09");
     EXPECT_NEAR(Fill(In("BG/step2/progress")), 0.4, 0.01);
+    // After a restart both bars go on against the event's own length.
+    Restart();
+    OpenTrip(GetDriver());
+    const float share = static_cast<float>(15 - Trip().time) / 15;
+    EXPECT_NEAR(Fill(In("BG/step2/progress")), share, 0.07);
+    EXPECT_NEAR(Fill(kTripNotice + "/progress/fill"), share, 0.07);
     Wait(10.5);
     EXPECT_TRUE(Active(In("BG/step2/reward/click")));
     CollectStars(GetDriver());

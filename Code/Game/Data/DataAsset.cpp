@@ -82,6 +82,7 @@ static void Describe(Serializer& field, DataAsset::ShipData& trip) {
     field("result", trip.result);
     field("time", trip.time, kAmount);
     field("isshow", trip.isshow);
+    field("total", trip.total, kCount);
 }
 
 static void Describe(Serializer& field, DataAsset::ShipDataB& trip) {

@@ -80,6 +80,7 @@ struct DataAsset {
         int result = 0;   // 1 for success
         int time = 0;     // seconds left
         bool isshow = false;
+        int total = 0;  // seconds the chosen event takes; 0 in saves from before it was kept
     };
 
     // The trip of the second kind of airship.

@@ -40,7 +40,7 @@ constexpr const char* kFullGame = R"({
 "Heart": {"number": 3, "level": 1}, "eHeart": {"number": 4, "level": 2}, "hCost": {"number": 5, "level": 3},
 "newclick": {"number": 6, "level": 4},
 "shipdata": {"state": 2, "manid": 1, "islandid": 4, "step": 1, "rewardtype": 3, "rewardindex": 11, "eventid1": 5,
-  "eventid2": 8, "eventid": 7, "result": 1, "time": 99, "isshow": true},
+  "eventid2": 8, "eventid": 7, "result": 1, "time": 99, "isshow": true, "total": 120},
 "shipdataB": {"state": 2, "manid": 1, "total": 60, "time": 30, "gametime": 4, "rewardindex": 9, "rewardtype": 3,
   "isshow": true},
 "traveldata": {"totaldistance": 1.5, "maxdistance": 0.7, "count": 3}, "Diamond": 85,

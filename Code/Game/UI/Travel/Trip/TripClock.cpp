@@ -10,12 +10,13 @@ namespace Game {
 using namespace Framework;
 
 void TripClock::Start(int seconds) {
-    Trip::Record().time = seconds;
+    Trip::Record().time = Trip::Record().total = seconds;
     Run(seconds);
 }
 
 void TripClock::Resume() {
-    if (Trip::IsAt(TripStep::kEvent)) Run(kEventSeconds);
+    const int total = Trip::Record().total;
+    if (Trip::IsAt(TripStep::kEvent)) Run(total > 0 ? total : kEventSeconds);
 }
 
 float TripClock::Progress() const {
