@@ -34,6 +34,28 @@ TEST_F(HudTest, ButtonsAppearAsTheTutorialGoesOn) {
     }
 }
 
+// Also on a HUD that a change of language brought.
+TEST_F(HudTest, TheDiamondAndIncomeCountersRunOnFromWhatTheyShow) {
+    StartWith(StopIncome);
+    const std::string diamonds = Hud("Top/BG/diamond/Text"), income = Hud("Top/BG/coin/Text2");
+    const auto number = [&](const std::string& counter) { return std::stof(Text(counter)); };
+    for (const char* hud : {"the first", "a new"}) {
+        SCOPED_TRACE(hud);
+        const float diamondsBefore = number(diamonds), incomeBefore = number(income);
+        Saved().Diamond += 10;
+        Send(Win_Game, Msg_Diamond);
+        Saved().SecCoin.number += 1;
+        Send(Win_Game, Msg_SecCoin);
+        Wait(0.2);
+        EXPECT_GE(number(diamonds), diamondsBefore);
+        EXPECT_GE(number(income), incomeBefore);
+        Wait(0.4);
+        EXPECT_EQ(number(diamonds), diamondsBefore + 10);
+        EXPECT_FLOAT_EQ(number(income), incomeBefore + 1);
+        ChangeLanguage(Language::kKorean);
+    }
+}
+
 TEST_F(HudTest, TheRepairHintIsOnFromTheExactPrice) {
     for (const float thousands : {100.0f, 99.999f}) {
         StartWith([&](DataAsset& game) {

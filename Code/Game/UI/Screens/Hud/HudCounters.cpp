@@ -43,8 +43,11 @@ std::string CountText(float count) { return fmt::format("{:.0f}", std::floor(cou
 
 void windows_game::ShowCounters() {
     const DataAsset& data = DataAsset::Instance();
+    // Each counter runs on from what it shows.
     oldcoin = data.Coin.number;
+    oldseccoin = data.SecCoin.number;
     oldheart = data.Heart.number;
+    olddiamond = static_cast<float>(data.Diamond);
     Props->Set(&BaseNumProps::Coin, CoinText(data.Coin.number));
     Props->Set(&BaseNumProps::SecCoin, RateText(data.SecCoin.number));
     Props->Set(&BaseNumProps::Heart, HeartText(data.Heart.number));
