@@ -210,6 +210,20 @@ TEST_F(BuildingsTest, ACollectibleIsTakenOnceAndComesBack) {
         "the next one shows", [&] { return Active(item); }, 21);
 }
 
+// The Brambles' bonus: at two stars an item brings 1.2 x 6 to 10, here twice that.
+TEST_F(BuildingsTest, TheCollectRateMultipliesWhatACollectibleBrings) {
+    StartWith([](DataAsset& game) {
+        game.LScenes[0].s_level = 2;
+        game.LScenes[0].collecttime = 0;
+        game.CollectRate = 2;
+    });
+    const std::string items = Building(0, "collect/");
+    Tap(items + (Active(items + "#0") ? "#0" : "#1"));
+    const int amount = Saved().CollectItem[0] + Saved().CollectItem[1];
+    EXPECT_THAT(amount, testing::AnyOf(14, 17, 19, 22, 24));
+    EXPECT_EQ(Text(Building(0, "UI/gain")), fmt::format("+{}", amount));
+}
+
 TEST_F(BuildingsTest, EveryCollectibleCanBeReachedByDraggingAtCloseRange) {
     StartWith([](DataAsset& game) {
         AddBuildings(game, kBuildingCount);

@@ -8,6 +8,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/UI/Text.h"
 #include "Framework/UI/UIManager.h"
+#include "Game/Data/DataAsset.h"
 #include "Game/Managers/AnalysicManager.h"
 #include "Game/Managers/AudioManager.h"
 #include "Game/Managers/GameManager.h"
@@ -33,7 +34,8 @@ constexpr const char* kFirstCollectEvent = "111140";
 int DrawAmount(int stars) {
     const float yield = static_cast<float>(stars) * kYieldPerStar + kYieldWithoutStars;
     const auto items = static_cast<float>(Random().Int(kFewestItems, kMostItems + 1));
-    return RoundToInt(yield * items * GameManager::GetInsectRate(kCollectRateIndex));
+    const float rate = DataAsset::Instance().CollectRate * GameManager::GetInsectRate(kCollectRateIndex);
+    return RoundToInt(yield * items * rate);
 }
 
 // The HUD knows an item by its building and the number of its picture.
