@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "Game/Managers/LangManager.h"
 #include "Play/PlayTest.h"
 #include "Play/ReadySaves.h"
 
@@ -130,6 +131,33 @@ TEST_F(PiggyTest, AFullBankPaysOnceAndAnyBankThreeFoldForAnAdvertisement) {
         EXPECT_NEAR(Amount(game.Coin), 5e6 * claim.paid + claim.inside * 20 * Amount(game.SecCoin), 100);
         EXPECT_EQ(Cards().Piggydata.Current, 0);
         EXPECT_FALSE(Active(kWindow));
+    }
+}
+
+// The claims are live only when they pay: the plain one for a full bank, the three-fold one for coins in it.
+TEST_F(PiggyTest, EachClaimIsOffWhenItWouldPayNothing) {
+    const struct {
+        int inside;
+        bool enlarged;
+        bool claim, triple;
+    } kBanks[]{{20, false, true, true}, {20, true, false, true}, {5, false, false, true}, {0, false, false, false}};
+    for (const auto& bank : kBanks) {
+        SCOPED_TRACE(testing::Message() << bank.inside << (bank.enlarged ? " enlarged" : ""));
+        EditSaves(MiddleGame);
+        EditSaves(
+            [&](DataAsset&, CardsData& cards) { cards.Piggydata = {.Level = 1, .Max = 20, .Current = bank.inside}; });
+        Start();
+        ReachAndTap(kBank);
+        if (bank.enlarged) {
+            TapWhenReady(kWindow + "/BG/screen/level_up");
+            TapWhenReady(kWindow + "/LevelUp/BG/Button");
+        }
+        Wait(0.5);
+        EXPECT_EQ(Interactable(kWindow + "/BG/Get"), bank.claim);
+        EXPECT_EQ(Text(kWindow + "/BG/Get/Text"), LangManager::Inst().GetText(bank.claim ? "UI53" : "UI271"));
+        EXPECT_EQ(Interactable(kWindow + "/BG/Ad"), bank.triple);
+        EXPECT_EQ(Text(kWindow + "/BG/Ad/Text"),
+                  LangManager::Inst().GetText(bank.triple ? "Piggy.Triple" : "Piggy.Empty"));
     }
 }
 

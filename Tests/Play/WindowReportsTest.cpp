@@ -255,7 +255,7 @@ TEST_F(WindowReportsTest, ThePiggyBank) {
     Play(window,
          {{"BG/screen/level_up"},
           {"LevelUp/BG/Button", {}, {Token("045894"), Event("subwindow_piggy", "存钱罐升级", "PiggyBank_levelup")}},
-          {"BG/Get", {7, 5}, {Token("426658"), Event("subwindow_piggy", "存钱罐领取", "PiggyBank_get")}, 4}});
+          {"BG/Title/close", {5}}});
     open();
     Play(window,
          {{"BG/Ad",

@@ -40,6 +40,7 @@ void PiggyProps::Describe(Bindings<PiggyProps>& bind) {
     bind.Sprite("icon", &PiggyProps::icon, "BG/Title/rolebg/role");
     bind.Text("level", &PiggyProps::level, "BG/Title/level");
     bind.Text("get_text", &PiggyProps::get_text, "BG/Get/Text");
+    bind.Text("ad_text", &PiggyProps::ad_text, "BG/Ad/Text");
     bind.Fill("progress", &PiggyProps::progress, "BG/screen/progress/bar");
     bind.Text("coins", &PiggyProps::coins, "BG/screen/coin_num");
     bind.Text("golds", &PiggyProps::golds, "BG/screen/collect_num");
@@ -71,13 +72,16 @@ void subwindow_piggy::Init() {
 
 void subwindow_piggy::onPiggyClick() {
     Open();
-    Get->interactable = Bank().IsFull();
-    Props->Set(&PiggyProps::get_text, Bank().IsFull() ? "UI53" : "UI271");
     ShowBank();
 }
 
 void subwindow_piggy::ShowBank() {
     const CardsData::PiggyData& bank = Bank();
+    // A bank that was enlarged is no longer full, and an empty one has nothing to triple.
+    Get->interactable = bank.IsFull();
+    Props->Set(&PiggyProps::get_text, bank.IsFull() ? "UI53" : "UI271");
+    Ad->interactable = bank.Current > 0;
+    Props->Set(&PiggyProps::ad_text, bank.Current > 0 ? "Piggy.Triple" : "Piggy.Empty");
     Props->Set(&PiggyProps::level, LevelText(bank.Level));
     Props->Set(&PiggyProps::icon, PicturePath(bank.Level));
     Props->Set(&PiggyProps::coins, fmt::format("{}/{}", bank.Current, bank.Max));

@@ -8,7 +8,7 @@
 namespace Game {
 
 struct PiggyProps : Framework::PropsOf<PiggyProps> {
-    std::string icon, level, get_text, coins, golds;
+    std::string icon, level, get_text, ad_text, coins, golds;
     float progress = 0;
     // The level-up panel: this level on the left, the next on the right, and the price.
     std::string llevel, licon, lnum, lrate, rlevel, ricon, rnum, rrate, num;
