@@ -98,7 +98,7 @@ TEST_F(RecruitingTest, EachFamilyAddsItsOwnBonusToTheNewcomers) {
     }
 }
 
-TEST_F(RecruitingTest, SomeoneElseCostsFiveDiamondsAndTheLastCandidateStays) {
+TEST_F(RecruitingTest, SomeoneElseCostsFiveDiamondsAndTheLastCandidateCanCome) {
     EditSaves([](DataAsset& game, CardsData& cards) {
         AfterTutorial(game, cards);
         AddPeople(game, 48);
@@ -128,10 +128,25 @@ TEST_F(RecruitingTest, SomeoneElseCostsFiveDiamondsAndTheLastCandidateStays) {
     });
     Start();
     OpenWindow();
-    Tap(kReroll);
+    EXPECT_FALSE(Interactable(kReroll)) << "there is nobody else to offer";
+    EXPECT_EQ(Text(kWindow + "/minman/buttonLabel"), LangManager::Inst().GetText("People.Invite"));
     Tap(kRecruit);
+    EXPECT_EQ(Saved().LToyman.size(), 50u);
     EXPECT_EQ(Saved().Diamond, 5);
-    EXPECT_EQ(Saved().LToyman.size(), 49u);
+    Welcome();
+
+    // Nobody is left to invite, whatever the coins, also after a restart.
+    Saved().Coin = {1, 20};
+    for (int run = 0; run < 2; ++run) {
+        OpenWindow();
+        EXPECT_EQ(Text(kWindow + "/minman/buttonLabel"), LangManager::Inst().GetText("People.AllHere"));
+        EXPECT_EQ(Text(kRecruit + "/cost"), "50/50");
+        EXPECT_FALSE(Interactable(kRecruit));
+        EXPECT_FALSE(Interactable(kReroll));
+        EXPECT_EQ(FaultyTexts(), std::vector<std::string>{});
+        Restart();
+    }
+    EXPECT_EQ(Saved().LToyman.size(), 50u);
 }
 
 TEST_F(RecruitingTest, SpecialPeopleAreFreeAndEachGetsHisOwnPlace) {

@@ -6,6 +6,7 @@
 
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/UI/Text.h"
+#include "Framework/UI/UIManager.h"
 #include "Game/Managers/GameManager.h"
 #include "Game/Managers/GuideManager.h"
 #include "Game/Managers/LangManager.h"
@@ -165,6 +166,14 @@ TEST_F(TutorialTest, FallsBackWhenWindowsAreClosedOrCoinsAreSpent) {
     Wait(0.3);
     EXPECT_TRUE(At("step3"));
     EXPECT_FALSE(Active(kHints));
+    // The hand in the window points at the invitation only while it can be made.
+    Tap(kPeople);
+    Wait(0.5);
+    EXPECT_FALSE(Interactable(kRecruit) || Active(kRecruit + "/click"));
+    DataAsset::Instance().Coin = {200, 0};
+    Framework::Send(Framework::Win_Game, Framework::Msg_Coin);
+    EXPECT_TRUE(Interactable(kRecruit) && Active(kRecruit + "/click"));
+    Tap(kClosePeople);
 
     PlayTo("step8");
     Wait(0.5);

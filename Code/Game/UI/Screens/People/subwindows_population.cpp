@@ -1,6 +1,12 @@
 #include "Game/UI/Screens/People/subwindows_population.h"
 
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "Engine/Assets/Sprite.h"
 #include "Engine/Core/Random.h"
+#include "Framework/Resources/VnResources.h"
 #include "Framework/UI/UIManager.h"
 #include "Game/Data/AppSettings.h"
 #include "Game/Data/ConfigData.h"
@@ -17,6 +23,10 @@ using namespace Framework;
 namespace {
 
 constexpr int kRerollPrice = 5;  // diamonds
+
+bool HasCome(int id) {
+    return std::ranges::any_of(DataAsset::Instance().LToyman, [id](const auto& person) { return person.id == id; });
+}
 
 }  // namespace
 
@@ -42,7 +52,6 @@ void subwindows_population::Open() {
     FlashDia();
     ShowTotal();
     CoinChange();
-    click->SetActive(DataAsset::Instance().Sguide <= DataAsset::GuideState::step6);
 }
 
 void subwindows_population::Close() {
@@ -85,6 +94,7 @@ void subwindows_population::getDataFromSql() {
 }
 
 void subwindows_population::RadomTinyMan(bool iscreated) {
+    if (TinyManSet.empty()) return;
     int& offered = DataAsset::Instance().TinyManIndex;
     const int next = TinyManSet.at(Random().Int(0, static_cast<int>(TinyManSet.size())));
     if (!iscreated) TinyManSet.push_back(offered);
@@ -106,7 +116,7 @@ void subwindows_population::FreshClick() {
 }
 
 void subwindows_population::Recruit() {
-    if (TinyManSet.empty()) return;
+    if (!OnOffer()) return;
     click->SetActive(false);
     AudioManager::Inst().PlaySound(Sound::kUp);
     AddTinyItem(tinyman);
@@ -114,9 +124,10 @@ void subwindows_population::Recruit() {
         AnalysicManager::Inst().Event_Ca(*token);
     }
     GameManager::Inst().CreateMan(tinyman.id, SkinOf(tinyman.id), tinyman.gold, tinyman.heart);
-    ShowTotal();
     GuideManager::Inst().ChangeFSMState("step5Tostep6");
     RadomTinyMan(true);
+    ShowTotal();
+    CoinChange();
     Close();
 }
 
@@ -128,17 +139,29 @@ void subwindows_population::AddSpecialTinyMan(int id) {
     GameManager::Inst().CreateSpecialMan(SkinOf(id), person->gold, person->heart);
 }
 
-// The number of people, and the price of the next.
+// The number of people, and the price of the next; once all have come, how many of them there are.
 void subwindows_population::ShowTotal() {
-    totalnum->text = "x" + std::to_string(GameManager::GetTotalMan());
-    Props->Set(&ManProps::cost, GameManager::CoinTypetToString(DataAsset::Instance().hCost));
+    const int total = GameManager::GetTotalMan();
+    const bool allHere = !OnOffer() && !fistopen;
+    totalnum->text = "x" + std::to_string(total);
+    Props->Set(&ManProps::cost,
+               allHere ? fmt::format("{0}/{0}", total) : GameManager::CoinTypetToString(DataAsset::Instance().hCost));
     SetProps();
+    costIcon->sprite = VnResources::Load<Sprite>(allHere ? "kit/people" : "kit/coin");
 }
 
+// The candidate is on offer until he has come: the last one of all stays, with nobody left to invite.
+bool subwindows_population::OnOffer() const { return tinyman.id != 0 && !HasCome(tinyman.id); }
+
+// The invitation, and the hand on it during the tutorial, follow what the player can do.
 void subwindows_population::CoinChange() {
     const DataAsset& data = DataAsset::Instance();
-    Props->Set(&ManProps::button, GameManager::Greaterthan(data.Coin, data.hCost));
+    const bool affordable = OnOffer() && GameManager::Greaterthan(data.Coin, data.hCost);
+    Props->Set(&ManProps::button, affordable);
     SetProps();
+    inviteLabel->SetKey(OnOffer() || fistopen ? "People.Invite" : "People.AllHere");
+    fresh->interactable = !TinyManSet.empty();
+    click->SetActive(affordable && data.Sguide <= DataAsset::GuideState::step6);
 }
 
 void subwindows_population::FlashDia() { tip->SetActive(DataAsset::Instance().Diamond < kRerollPrice); }

@@ -7,11 +7,13 @@
 
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/Toggle.h"
 #include "Game/Data/DataAsset.h"
 #include "Game/Data/Limits.h"
 #include "Game/UI/Screens/People/ManProps.h"
+#include "Game/UI/Screens/UIText.h"
 #include "Game/UI/Shared/Popup.h"
 
 namespace Game {
@@ -32,6 +34,7 @@ private:
     void Recruit();
     void AddSpecialTinyMan(int id);
     void ShowTotal();
+    bool OnOffer() const;
     void CoinChange();
     void FlashDia();
     void onValueChanged(bool ison);
@@ -54,6 +57,8 @@ private:
     Framework::Field<Engine::Node> tip{this, "BG/minman/tip"};
     Framework::Field<Engine::Node> content{this, "BG/family/ScrollView/Viewport/Content"};
     Framework::Field<Engine::Node> click{this, "BG/minman/button/click"};
+    Framework::Field<UIText> inviteLabel{this, "BG/minman/buttonLabel"};
+    Framework::Field<Engine::Image> costIcon{this, "BG/minman/button/icon"};
 
     std::vector<int> TinyManSet;  // the table ids that may be offered next
     DataAsset::TinyMan tinyman;   // the candidate
