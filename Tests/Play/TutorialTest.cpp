@@ -156,6 +156,34 @@ TEST_F(TutorialTest, SurvivesARestartAtEveryStep) {
     ExpectFreePlay();
 }
 
+// After the first commission the camera comes back from the person to the first building, where the goal is written.
+TEST_F(TutorialTest, TheLastStepSaysItsGoalAndShowsTheIsland) {
+    const std::string bubble = "World/Scenes/building1/UI/guide", window = "UIRoot/Bottom/TinyManWindow(Clone)/";
+    const auto expectGoal = [&] {
+        EXPECT_TRUE(Active(bubble));
+        EXPECT_EQ(Text(bubble), TextOf("Guide.Goal"));
+    };
+    Start();
+    PlayTo("step9");
+    expectGoal();
+    if (CanTap(kCloseList)) Tap(kCloseList);
+    TapWhenReady("World/Scenes/building1/collect/#0");
+    TapWhenReady("World/Man/#0/bubble/controller/Button/request");
+    for (const char* page : {"guid1/Button", "guid2/Button", "BG/misson/bt", "BG/close"}) TapWhenReady(window + page);
+    Wait(1.5);
+    const Engine::Vec3 camera = Find("Main Camera").Position(), building = Find("World/Scenes/building1").Position();
+    EXPECT_NEAR(camera.x, building.x, 0.01);
+    EXPECT_NEAR(camera.y, building.y, 0.01);
+    expectGoal();
+    EXPECT_THAT(FaultyTexts(), IsEmpty());
+
+    Restart();
+    expectGoal();
+    PlayTo("end");
+    EXPECT_FALSE(Active(bubble));
+    ExpectFreePlay();
+}
+
 TEST_F(TutorialTest, FallsBackWhenWindowsAreClosedOrCoinsAreSpent) {
     Start();
     PlayTo("step5");

@@ -30,6 +30,7 @@ constexpr ChildPath kBubbleText{1, 0};  // from the bubble
 constexpr CoinType kCoinsToRecruit{200, 0};
 constexpr CoinType kCoinsToFinish{1, 1};
 constexpr float kPollSeconds = 0.2f;
+constexpr float kOverviewDepth = 1, kOverviewSeconds = 1;
 constexpr float kFirstHeartPatience = 30;
 
 Step& SavedStep() { return DataAsset::Instance().Sguide; }
@@ -93,11 +94,19 @@ void GuideManager::ChangeFSMState(const std::string& name, const FSM::Param& par
     if (fsm) fsm->HandleEvent(name, param);
 }
 
+void GuideManager::ShowGoal() {
+    if (!IsAt("step9") || HasCoins(kCoinsToFinish)) return;
+    SayGoal();
+    const Vec3 building = FirstBuilding().Position();
+    GameManager::Inst().CameraMotion({building.x, building.y, kOverviewDepth}, kOverviewSeconds, this, {});
+}
+
 void GuideManager::InitGuide() {
     switch (SavedStep()) {
         case Step::begin: {
             const Vec3 building = FirstBuilding().Position();
-            GameManager::Inst().CameraMotion({building.x, building.y, 1}, 1, this, [this] { SetBeginState(); });
+            GameManager::Inst().CameraMotion({building.x, building.y, kOverviewDepth}, kOverviewSeconds, this,
+                                             [this] { SetBeginState(); });
             break;
         }
         case Step::step1:
@@ -121,6 +130,7 @@ void GuideManager::InitGuide() {
         case Step::step9:
             Send(Win_Game, Msg_SceneShow);
             Send(Win_Game, Msg_PopShow);
+            SayGoal();
             Hold(Setp9());
             break;
         default: break;
@@ -202,12 +212,14 @@ void GuideManager::step8Tostep7() { guid1->SetActive(true); }
 
 void GuideManager::step8Tostep9() {
     guid1->SetActive(false);
+    SayGoal();
     Send(Win_Game, Msg_StorageShow);
     SavedStep() = Step::step9;
     Hold(Setp9());
 }
 
 void GuideManager::step9Toend() {
+    guid->SetActive(false);
     Send(Win_Game, Msg_FuncionShow);
     ShowHint(Hint::kWorker, false);
     ShowHint(Hint::kBuildings, false);
@@ -266,6 +278,12 @@ void GuideManager::AskToSaveUp() {
     guid->SetActive(true);
     // From here on the building shows this hand whenever it waits for a tap.
     FirstBuilding().Child(BuildingPart::kCoinHint).SetActive(FirstBuilding().Child(BuildingPart::kCoinButton).Active());
+}
+
+// The bubble stays over the first building for the rest of the tutorial.
+void GuideManager::SayGoal() {
+    SetBubbleText("Guide.Goal");
+    guid->SetActive(true);
 }
 
 void GuideManager::SetBubbleText(const std::string& key) { guid->Child(kBubbleText).Get<UIText>().SetKey(key); }

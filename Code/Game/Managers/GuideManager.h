@@ -24,6 +24,9 @@ public:
     void onStart();
     // Does nothing after the tutorial, or when no transition of that name leaves the current step.
     void ChangeFSMState(const std::string& name, const FSM::Param& param = {});
+    // While the last step waits for the coins: brings the camera back to the first building, whose bubble names the
+    // goal. A commission window calls it when it closes, since the request drew the camera to a person.
+    void ShowGoal();
 
     // False during the loading window and the intro.
     bool HasStarted() const { return static_cast<bool>(island); }
@@ -61,6 +64,7 @@ private:
     Engine::Routine End();
 
     void AskToSaveUp();
+    void SayGoal();
     void SetBubbleText(const std::string& key);
     void ShowHint(Hint hint, bool shown);
     void Hold(Engine::Routine routine);

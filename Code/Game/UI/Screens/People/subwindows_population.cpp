@@ -1,8 +1,8 @@
 #include "Game/UI/Screens/People/subwindows_population.h"
 
-#include <algorithm>
-
 #include <fmt/core.h>
+
+#include <algorithm>
 
 #include "Engine/Assets/Sprite.h"
 #include "Engine/Core/Random.h"

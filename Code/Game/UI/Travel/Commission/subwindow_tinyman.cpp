@@ -8,6 +8,7 @@
 #include "Game/Data/Limits.h"
 #include "Game/Data/Saves.h"
 #include "Game/Managers/AnalysicManager.h"
+#include "Game/Managers/GuideManager.h"
 #include "Game/UI/Shared/Friendship.h"
 #include "Game/UI/Shared/Pictures.h"
 #include "Game/World/Rewards/Visitors.h"
@@ -160,6 +161,7 @@ void subwindow_tinyman::ReportDelivery() {
 void subwindow_tinyman::Closed() {
     Popup::Closed();
     if (!DataAsset::Instance().LadyBird && tag == kGuidedAmount) StartCreature(WorldPart::kLadybird);
+    GuideManager::Inst().ShowGoal();
 }
 
 void subwindow_tinyman::guid1click() {
