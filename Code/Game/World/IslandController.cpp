@@ -96,8 +96,11 @@ void IslandController::StartVisitors() {
 
 void IslandController::DressForTimeOfDay() {
     const bool night = DataAsset::Instance().timesystem.type == DayPhase::kNight;
-    GetNode().Child(night ? WorldPart::kNight : WorldPart::kDay).SetActive(true);
-    TintByNight(GetNode().Child(WorldPart::kFirstGround));
+    Node& dressing = GetNode().Child(night ? WorldPart::kNight : WorldPart::kDay);
+    dressing.SetActive(true);
+    for (const auto& part : GetNode().Children()) {
+        if (part.get() != &dressing) TintByNight(*part);
+    }
     SceneRoot().At("Main Camera").Get<Camera>().skyTint = night ? kNightSky : kDaySky;
 }
 
