@@ -81,11 +81,14 @@ TEST_F(WorldTest, NightShadesTheWorldAndLightsItsWindows) {
                                   "World/Island2(Clone)",
                                   "World/insect_island(Clone)/land",
                                   "World/Island/ship"};
-    const char* const kept[] = {"World/Scenes/#0/UI", "World/insect_island(Clone)/piggy/#0"};
+    const char* const kept[] = {"World/Scenes/#0/UI", "World/Scenes/#0/collect", "World/insect_island(Clone)/piggy/#0"};
     const char* const lights[] = {"World/NightDressing/night/#0", "World/NightDressing/night/#7",
                                   "World/Scenes/#1/stars/nightLights", "World/Scenes/#7/stars/nightLights",
                                   "World/insect_island(Clone)/land/nightLights"};
-    EditSaves(LateGame);
+    EditSaves([](DataAsset& game, CardsData& cards) {
+        LateGame(game, cards);
+        game.LScenes.at(0).collecttime = 0;  // its item waits from the start
+    });
     for (const bool night : {false, true}) {
         SCOPED_TRACE(night ? "night" : "day");
         EditSaves(

@@ -42,8 +42,8 @@ private:
 
         const Affine toWorld = parentToWorld * node.DrawnToParent();
         item.opacity *= node.opacity * node.overlay.opacity;
-        TakeLayer(item, toWorld.origin.y);
         item.tint = item.tint * node.tint;
+        TakeLayer(item, toWorld.origin.y);
         seen = seen || item.onScreen || &node == seenWorld_;
         if (seen && !visuals_.empty()) {
             item.projection = {(item.onScreen ? Projection::kFlat : worldToScreen_) * toWorld};
