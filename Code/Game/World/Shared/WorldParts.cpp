@@ -11,7 +11,7 @@ namespace {
 
 using namespace Engine;
 
-// Moonlight: darker, and bluer the more so, as the night sky is. The lights of the night dressing are not in it.
+// Moonlight: darker all over and least so in blue, to suit the night sky. What gives light of its own keeps it.
 constexpr Color kMoonlight{0.56f, 0.62f, 0.88f, 1};
 
 void LightUp(Node& part) {

@@ -11,7 +11,6 @@ namespace Game {
 namespace WorldPart {
 inline constexpr Engine::ChildPath kFirstIsland{0};
 inline constexpr Engine::ChildPath kCanWeeds{0, 0, 10};
-inline constexpr Engine::ChildPath kFirstGround{0, 1, 0};
 inline constexpr Engine::ChildPath kButterfly{0, 3, 0};
 inline constexpr Engine::ChildPath kDragonfly{0, 3, 1};
 inline constexpr Engine::ChildPath kLadybird{0, 3, 2};
