@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "Engine/Core/Files.h"
+#include "Engine/Render/DrawList.h"
 #include "Engine/Render/Picture.h"
 #include "Game/World/Shared/WorldParts.h"
 #include "Play/PlayTest.h"
@@ -14,6 +15,14 @@ class WorldTest : public PlayTest {
 protected:
     static DataAsset& Saved() { return DataAsset::Instance(); }
     static bool Shown(const Engine::ChildPath& part) { return WorldRoot().Child(part).Active(); }
+    // The tint that the first thing drawn at or under the node is drawn with.
+    Engine::Color DrawnTint(std::string_view path) {
+        const Engine::Node& node = Find(path);
+        for (const Engine::DrawItem& item : Engine::BuildDrawList()) {
+            if (item.drawable->GetNode().IsUnder(node)) return item.tint;
+        }
+        throw Failure(fmt::format("nothing is drawn under {}", path));
+    }
 };
 
 TEST_F(WorldTest, BuildsWhatTheSaveHasReached) {
@@ -57,7 +66,46 @@ TEST_F(WorldTest, NightFallsAfterHalfAnHourAwayAndShowsAtTheNextStart) {
     EXPECT_FALSE(Shown(WorldPart::kDay));
     EXPECT_TRUE(Active("World/NightDressing/night/#0"));
     EXPECT_FALSE(Active("World/NightDressing/night/#1"));
-    EXPECT_LT(Find("World/Detail/#0/#0").Get<Engine::Picture>().color.r, 0.7);
+    EXPECT_LT(DrawnTint("World/Detail/#0/#0").r, 0.7);
+}
+
+// By night the islands and all on them lie in a cool shade, while windows, lamps and lanterns burn and what floats over
+// the world keeps its colours.
+TEST_F(WorldTest, NightShadesTheWorldAndLightsItsWindows) {
+    const char* const shaded[] = {"World/Island/#1/#0",
+                                  "World/Scenes/#0/visuals/house",
+                                  "World/Scenes/#7/visuals",
+                                  "World/Detail/#1",
+                                  "World/Man/#0",
+                                  "World/Insect",
+                                  "World/Island2(Clone)",
+                                  "World/insect_island(Clone)/land",
+                                  "World/Island/ship"};
+    const char* const kept[] = {"World/Scenes/#0/UI", "World/Scenes/#0/collect", "World/insect_island(Clone)/piggy/#0"};
+    const char* const lights[] = {"World/NightDressing/night/#0", "World/NightDressing/night/#7",
+                                  "World/Scenes/#1/stars/nightLights", "World/Scenes/#7/stars/nightLights",
+                                  "World/insect_island(Clone)/land/nightLights"};
+    EditSaves([](DataAsset& game, CardsData& cards) {
+        LateGame(game, cards);
+        game.LScenes.at(0).collecttime = 0;  // its item waits from the start
+    });
+    for (const bool night : {false, true}) {
+        SCOPED_TRACE(night ? "night" : "day");
+        EditSaves(
+            [&](DataAsset& game, CardsData&) { game.timesystem.type = night ? DayPhase::kNight : DayPhase::kDay; });
+        Start();
+        for (const char* path : shaded) {
+            const Engine::Color tint = DrawnTint(path);
+            EXPECT_EQ(tint.r < 0.7f && tint.g < 0.7f && tint.b > tint.r + 0.2f, night) << path;
+            EXPECT_EQ(tint == Engine::Color{}, !night) << path;
+        }
+        for (const char* path : kept) EXPECT_EQ(DrawnTint(path), Engine::Color{}) << path;
+        // Added light takes no tint.
+        for (const char* path : lights) {
+            EXPECT_EQ(Active(path), night) << path;
+            EXPECT_TRUE(Find(path).FindBelow<Engine::Picture>()->additive) << path;
+        }
+    }
 }
 
 // However the game is left and entered, 600 seconds away come off every countdown once.

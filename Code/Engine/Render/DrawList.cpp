@@ -42,6 +42,7 @@ private:
 
         const Affine toWorld = parentToWorld * node.DrawnToParent();
         item.opacity *= node.opacity * node.overlay.opacity;
+        item.tint = item.tint * node.tint;
         TakeLayer(item, toWorld.origin.y);
         seen = seen || item.onScreen || &node == seenWorld_;
         if (seen && !visuals_.empty()) {
@@ -73,6 +74,8 @@ private:
             item.height = height;
         }
         item.onCanvas = item.onCanvas || surface;
+        // What a canvas shows, a label over a building too, keeps its own colours.
+        if (surface) item.tint = {};
     }
 
     const Visual* With(Visual::Role role) const {

@@ -14,6 +14,7 @@ struct DrawItem {
     Projection projection;  // of its node
     Rect clip;              // the part of the screen that it may cover
     float opacity = 1;      // its node's and all above; an item is listed even at 0
+    Color tint;             // its node's and all above, up to the nearest canvas
     bool onScreen = false;  // under a screen canvas
     bool onCanvas = false;  // under any canvas
     int order = 0;

@@ -62,7 +62,9 @@ bool Painter::Sees(const Rect& area) const {
 
 Vertex Painter::Style(const Paint& paint) const {
     Vertex style{.effect = paint.grey ? 1.0f : 0.0f};
-    SetColor(style, paint.color.WithAlpha(paint.color.a * item_.opacity));
+    // Added light is its own: no tint falls on it.
+    const Color color = paint.additive ? paint.color : paint.color * item_.tint;
+    SetColor(style, color.WithAlpha(color.a * item_.opacity));
     if (paint.additive) style.color[3] = 0;
     return style;
 }

@@ -47,6 +47,7 @@ public:
     float rotation = 0;  // in the picture plane
     float yaw = 0;       // about the vertical axis
     float opacity = 1;   // of the node and all under it
+    Color tint;          // multiplies the colours of the node and all under it, but for added light and canvases
     Overlay overlay;
     bool sunk = false;  // drawn a little lower and smaller, as a pressed button is
 

@@ -10,6 +10,7 @@
 #include "Framework/UI/UIManager.h"
 #include "Game/Data/DataAsset.h"
 #include "Game/Data/Limits.h"
+#include "Game/World/Buildings/BuildingParts.h"
 #include "Game/World/Buildings/Buildings.h"
 #include "Game/World/Piggy/piggyController.h"
 #include "Game/World/Rewards/Visitors.h"
@@ -96,8 +97,19 @@ void IslandController::StartVisitors() {
 
 void IslandController::DressForTimeOfDay() {
     const bool night = DataAsset::Instance().timesystem.type == DayPhase::kNight;
-    GetNode().Child(night ? WorldPart::kNight : WorldPart::kDay).SetActive(true);
-    TintByNight(GetNode().Child(WorldPart::kFirstGround));
+    Node& dressing = GetNode().Child(night ? WorldPart::kNight : WorldPart::kDay);
+    dressing.SetActive(true);
+    const Node& buildings = GetNode().Child(WorldPart::kBuildings);
+    for (const auto& part : GetNode().Children()) {
+        if (part.get() != &dressing && part.get() != &buildings) TintByNight(*part);
+    }
+    // What waits to be collected stays as bright as the labels over it.
+    for (const auto& building : buildings.Children()) {
+        const Node& items = building->Child(BuildingPart::kCollect);
+        for (const auto& part : building->Children()) {
+            if (part.get() != &items) TintByNight(*part);
+        }
+    }
     SceneRoot().At("Main Camera").Get<Camera>().skyTint = night ? kNightSky : kDaySky;
 }
 

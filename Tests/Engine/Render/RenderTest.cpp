@@ -21,6 +21,9 @@ using testing::ElementsAre;
 struct Block : Drawable {
     void Draw(Painter& painter) override { painter.Fill(GetNode().LocalRect(), {}); }
 };
+struct Lamp : Drawable {
+    void Draw(Painter& painter) override { painter.Fill(GetNode().LocalRect(), {.additive = true}); }
+};
 struct Board : Surface {};
 struct Overlay : Surface {
     Overlay() { screen = true; }
@@ -32,6 +35,7 @@ protected:
     RenderTest() {
         platform.graphics = &graphics;
         Service<Behaviours>().Add<Block>("Block");
+        Service<Behaviours>().Add<Lamp>("Lamp");
         Service<Behaviours>().Add<Board>("Board");
         Service<Behaviours>().Add<Overlay>("Overlay");
         Service<Behaviours>().Add<Frame>("Frame");
@@ -95,6 +99,25 @@ TEST_F(RenderTest, TheDayTintLeavesTheSkyAndTheNightTintMakesItDeepBlue) {
         EXPECT_GT(color.b, 0.25f);
         EXPECT_LT(std::max(color.r, color.g), color.b * 0.65f);
     }
+}
+
+TEST_F(RenderTest, ATintColoursAllUnderItButAddedLightAndWhatACanvasShows) {
+    Node& island = Make(R"({"name": "hud", "Overlay": {}, "children": [{"name": "island", "children": [
+        {"name": "house", "at": [40, 40], "size": [20, 20], "Block": {}, "children": [
+            {"name": "roof", "at": [0, 30], "size": [20, 20], "Block": {}}]},
+        {"name": "lamp", "at": [100, 40], "size": [20, 20], "Lamp": {}},
+        {"name": "sign", "at": [160, 40], "Board": {}, "children": [{"name": "label", "size": [20, 20], "Block": {}}]}]}]})")
+                       .Child(0);
+    island.tint = {0.5f, 0.5f, 1, 1};
+    island.At("house").tint = {0.5f, 1, 1, 1};
+    Service<Renderer>().Draw();
+    std::vector<std::array<int, 4>> colors;  // of each block's first corner
+    for (size_t i = 0; i < graphics.vertices.size(); i += 6) {
+        const std::uint8_t* color = graphics.vertices[i].color;
+        colors.push_back({color[0], color[1], color[2], color[3]});
+    }
+    EXPECT_THAT(colors, ElementsAre(ElementsAre(64, 128, 255, 255), ElementsAre(64, 128, 255, 255),
+                                    ElementsAre(255, 255, 255, 0), ElementsAre(255, 255, 255, 255)));
 }
 
 TEST_F(RenderTest, ClipsFadesAndDropsWhatIsOutOfSight) {

@@ -24,6 +24,7 @@ inline constexpr Engine::ChildPath kVisuals{2};
 inline constexpr Engine::ChildPath kStarDressing{3};
 inline constexpr Engine::ChildPath kBurst{4};
 inline constexpr Engine::ChildPath kSparks{5};
+inline constexpr Engine::ChildPath kCollect{6};
 inline constexpr Engine::ChildPath kCollectPoint{6, 0};
 
 }  // namespace Game::BuildingPart

@@ -40,11 +40,7 @@ std::string IncomeText(CoinType coins, float seconds) {
     return fmt::format("{}/{}s", GameManager::CoinTypetToString(coins), seconds);
 }
 
-void ShowDecorations(int index) {
-    Engine::Node& decorations = WorldRoot().Child(WorldPart::kDecorations).Child(index);
-    decorations.SetActive(true);
-    TintByNight(decorations);
-}
+void ShowDecorations(int index) { WorldRoot().Child(WorldPart::kDecorations).Child(index).SetActive(true); }
 
 void ShowNightLights(int index) {
     if (const Engine::Node* night = Engine::FindActive("night")) night->Child(index).SetActive(true);

@@ -1,10 +1,8 @@
 #include "Game/World/Shared/WorldParts.h"
 
 #include "Engine/Animation/Animator.h"
-#include "Engine/Animation/Skeleton.h"
 #include "Engine/Assets/Resources.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Render/Picture.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Template.h"
 
@@ -13,14 +11,12 @@ namespace {
 
 using namespace Engine;
 
-constexpr Color kMoonlight{0.6941f, 0.8078f, 1, 1};
-constexpr ChildPath kSecondGround{1, 1};
-constexpr ChildPath kSecondProps{2};
-constexpr ChildPath kInsectLand{0};
+// Moonlight: darker all over and least so in blue, to suit the night sky. What gives light of its own keeps it.
+constexpr Color kMoonlight{0.56f, 0.62f, 0.88f, 1};
 
-void Tint(const Node& node) {
-    if (auto* picture = node.TryGet<Picture>()) picture->color = kMoonlight;
-    if (auto* skeleton = node.TryGet<Skeleton>()) skeleton->color = kMoonlight;
+void LightUp(Node& part) {
+    if (part.name == "nightLights") part.SetActive(true);
+    for (const auto& child : part.Children()) LightUp(*child);
 }
 
 }  // namespace
@@ -30,28 +26,25 @@ Node& WorldRoot() { return SceneRoot().At("World"); }
 Node& Spawn(const std::string& path, Node& parent) {
     const auto source = Resources::Load<Template>(path);
     if (!source) Panic("there is no template " + path);
-    return source->Instantiate(parent);
+    Node& made = source->Instantiate(parent);
+    if (&parent == &WorldRoot()) TintByNight(made);
+    return made;
 }
 
 Node& SecondIsland() {
     if (Node* existing = WorldRoot().Find("Island2(Clone)")) return *existing;
-    Node& island = Spawn("ScenePrefab/Island2", WorldRoot());
-    TintByNight(island.Child(kSecondGround));
-    TintByNight(island.Child(kSecondProps));
-    return island;
+    return Spawn("ScenePrefab/Island2", WorldRoot());
 }
 
 Node& InsectIsland() {
     if (Node* existing = WorldRoot().Find("insect_island(Clone)")) return *existing;
-    Node& island = Spawn("ScenePrefab/insect_island", WorldRoot());
-    TintByNight(island.Child(kInsectLand));
-    return island;
+    return Spawn("ScenePrefab/insect_island", WorldRoot());
 }
 
-void TintByNight(Node& group) {
+void TintByNight(Node& part) {
     if (!WorldRoot().Child(WorldPart::kNight).Active()) return;
-    Tint(group);
-    for (const auto& child : group.Children()) Tint(*child);
+    part.tint = kMoonlight;
+    LightUp(part);
 }
 
 void ShowUnlockHint(Node& sign, bool affordable) {

@@ -11,7 +11,6 @@ namespace Game {
 namespace WorldPart {
 inline constexpr Engine::ChildPath kFirstIsland{0};
 inline constexpr Engine::ChildPath kCanWeeds{0, 0, 10};
-inline constexpr Engine::ChildPath kFirstGround{0, 1, 0};
 inline constexpr Engine::ChildPath kButterfly{0, 3, 0};
 inline constexpr Engine::ChildPath kDragonfly{0, 3, 1};
 inline constexpr Engine::ChildPath kLadybird{0, 3, 2};
@@ -33,15 +32,16 @@ inline constexpr Engine::ChildPath kNight{7};
 
 Engine::Node& WorldRoot();
 
-// An instance of one of the built-in templates.
+// An instance of one of the built-in templates. Made straight under the world's root, it is tinted by night.
 Engine::Node& Spawn(const std::string& path, Engine::Node& parent);
 
 // Each is made on first use, as its template leaves it; showing it is up to the caller.
 Engine::Node& SecondIsland();
 Engine::Node& InsectIsland();
 
-// While the world is dressed for the night, puts the node's picture and those of its children into moonlight.
-void TintByNight(Engine::Node& group);
+// While the world is dressed for the night, puts the node and all under it into moonlight, but for its canvases, and
+// shows every node named "nightLights" among them.
+void TintByNight(Engine::Node& part);
 
 // For the sign of one of the three big unlocks: restarts its hint, and shows whether the coins suffice.
 void ShowUnlockHint(Engine::Node& sign, bool affordable);

@@ -61,11 +61,7 @@ Skeleton& TelescopeWithoutGlint() {
     return telescope.Get<Skeleton>();
 }
 
-Node& PlaceScenery(int stage) {
-    Node& scenery = Spawn("ScenePrefab/reward/" + std::to_string(stage), WorldRoot());
-    TintByNight(scenery);
-    return scenery;
-}
+Node& PlaceScenery(int stage) { return Spawn("ScenePrefab/reward/" + std::to_string(stage), WorldRoot()); }
 
 }  // namespace
 
