@@ -36,7 +36,7 @@ Engine::Platform DesktopPlatform(const std::filesystem::path& package, const std
     platform.wallClock = [] {
         return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     };
-    platform.openLink = OpenLink;
+    platform.openLink = [package](const std::string& url) { OpenLink(url, package); };
     return platform;
 }
 

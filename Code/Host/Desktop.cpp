@@ -3,6 +3,7 @@
 #include <SDL_error.h>
 #include <SDL_misc.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -57,9 +58,40 @@ fs::path FindPackage() {
     throw std::runtime_error("the game's package is missing: " + (folder / "package").string());
 }
 
-void OpenLink(const std::string& url) {
-    if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) {
-        Engine::LogError("Not a web or mail address: \"{}\"", url);
+std::optional<fs::path> FileOfLink(std::string_view url) {
+    constexpr std::string_view kScheme = "file://";
+    if (!url.starts_with(kScheme)) return std::nullopt;
+    std::string path;
+    for (size_t at = kScheme.size(); at < url.size(); ++at) {
+        if (url[at] != '%') {
+            path += url[at];
+            continue;
+        }
+        unsigned byte = 0;
+        const char* digits = url.data() + at + 1;
+        if (at + 2 >= url.size() || std::from_chars(digits, digits + 2, byte, 16).ptr != digits + 2)
+            return std::nullopt;
+        path += static_cast<char>(byte);
+        at += 2;
+    }
+    if (!fs::path(path).is_absolute() || path.find('\0') != std::string::npos) return std::nullopt;
+    return fs::path(path);
+}
+
+bool MayOpen(std::string_view url, const fs::path& package) {
+    if (url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:")) return true;
+    const std::optional<fs::path> file = FileOfLink(url);
+    std::error_code error;
+    if (!file || !fs::is_regular_file(*file, error)) return false;
+    const fs::path real = fs::canonical(*file, error), root = fs::canonical(package, error);
+    if (error) return false;
+    const fs::path inside = real.lexically_relative(root);
+    return !inside.empty() && *inside.begin() != "..";
+}
+
+void OpenLink(const std::string& url, const fs::path& package) {
+    if (!MayOpen(url, package)) {
+        Engine::LogError("Not a web or mail address, nor a page of the game: \"{}\"", url);
     } else if (SDL_OpenURL(url.c_str()) != 0) {  // one argument to xdg-open, with no shell between
         Engine::LogError("Cannot open \"{}\": {}", url, SDL_GetError());
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,11 @@ std::filesystem::path DefaultDataFolder();
 // Beside the program, as it is built, or under its prefix, as it is installed.
 std::filesystem::path FindPackage();
 
-// Hands a web or mail address to the user's own program for it.
-void OpenLink(const std::string& url);
+// The file that a "file://" link names, with its escapes undone; none for any other link or a relative path.
+std::optional<std::filesystem::path> FileOfLink(std::string_view url);
+// A web or mail address, or a file link to a regular file that really lies in the package, links resolved.
+bool MayOpen(std::string_view url, const std::filesystem::path& package);
+// Hands such a link to the user's own program for it.
+void OpenLink(const std::string& url, const std::filesystem::path& package);
 
 }  // namespace Host

@@ -1,4 +1,7 @@
+#include <filesystem>
+
 #include "Engine/Audio/AudioSource.h"
+#include "Host/Desktop.h"
 #include "Play/HudPlayTest.h"
 #include "Play/Tutorial.h"
 
@@ -32,6 +35,25 @@ TEST_F(SettingsTest, MusicSoundAndLanguageAreSwitchedApartAndKept) {
     OpenLanguages();
     EXPECT_EQ(Text(Settings("BG/title")), "設定");
     EXPECT_EQ(Find(Settings("Language/BG/info/marker")).Position(), Find(Settings("Language/BG/info/#2")).Position());
+}
+
+TEST_F(SettingsTest, TheTermsAndPrivacyPagesOpenInTheLanguageAndNoButtonLeadsNowhere) {
+    StartWith([](DataAsset& game) { game.setdata.language = Language::kKorean; });
+    Open(Hud("Top/BG/setting"));
+    // As shipped, there is nowhere to rate the game or to write to.
+    EXPECT_FALSE(CanTap(Settings("BG/rate")));
+    EXPECT_FALSE(CanTap(Settings("BG/cotract")));
+    EXPECT_EQ(FaultyTexts(), std::vector<std::string>{});
+
+    const std::string package = Engine::GetPlatform().packageFolder;
+    for (const auto& [button, page] : {std::pair{"services", "Terms"}, std::pair{"privacy", "Privacy"}}) {
+        Tap(Settings(std::string("BG/") + button));
+        const std::vector<std::string> opened = GetDriver().Links();
+        ASSERT_EQ(opened.size(), 1u) << button;
+        EXPECT_EQ(Host::FileOfLink(opened[0]),
+                  std::filesystem::path(package) / "Pages/Korean" / (page + std::string(".html")));
+        EXPECT_TRUE(Host::MayOpen(opened[0], package)) << opened[0];
+    }
 }
 
 TEST_F(SettingsTest, ASpeedUpEndsOnTimeAcrossALanguageChange) {

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "Packer/Support.h"
+
 namespace Packer {
 namespace {
 
@@ -71,6 +73,12 @@ void PackTables(Job& job) {
     const std::unique_ptr<unsigned char, decltype(&sqlite3_free)> bytes(
         sqlite3_serialize(database.get(), "main", &size, 0), sqlite3_free);
     job.package.AddFile("Local.db", std::string(bytes.get(), bytes.get() + size));
+}
+
+void PackPages(Job& job) {
+    for (const auto& file : job.Files("Pages", ".html")) {
+        job.package.AddDocument("Pages/" + job.NameOf(file, "Pages") + ".html", ReadFile(file));
+    }
 }
 
 }  // namespace Packer

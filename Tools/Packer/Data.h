@@ -1,4 +1,4 @@
-// The game's data: JSON documents from Data/, and Local.db from Tables/.
+// The game's data: JSON documents from Data/, Local.db from Tables/, and the pages of Pages/ as they are.
 #pragma once
 
 #include "Packer/Job.h"
@@ -7,5 +7,6 @@ namespace Packer {
 
 void PackData(Job& job);
 void PackTables(Job& job);
+void PackPages(Job& job);
 
 }  // namespace Packer

@@ -67,6 +67,11 @@ void Package::AddFile(const std::string& name, std::string bytes) {
     files_[name] = std::move(bytes);
 }
 
+void Package::AddDocument(const std::string& path, std::string bytes) {
+    const std::scoped_lock lock(mutex_);
+    documents_[path] = std::move(bytes);
+}
+
 void Package::AddTextKey(const std::string& key, const Location& where) {
     const std::scoped_lock lock(mutex_);
     const auto [known, fresh] = textKeys_.try_emplace(key, where);
@@ -147,6 +152,7 @@ void Package::Write(const fs::path& folder, const Cache& cache) const {
     WriteFile(art / kManifestName, fmt::format("[{}]", fmt::join(manifest, ",\n")));
     WriteFile(platform / "PackageBuild.Info", fmt::format(R"({{"BuildTime":{}}})", std::time(nullptr)));
     for (const auto& [name, bytes] : files_) WriteFile(platform / name, bytes);
+    for (const auto& [path, bytes] : documents_) WriteFile(folder / path, bytes);
 
     std::set<std::string> wanted = {kManifestName};
     for (const PlannedBundle& bundle : bundles) wanted.insert(bundle.hash);

@@ -60,6 +60,8 @@ public:
     void Add(Asset asset);
     // A file of the platform folder that is no bundle.
     void AddFile(const std::string& name, std::string bytes);
+    // A file by its path in the package, outside the platform folder: a page that the player's browser opens.
+    void AddDocument(const std::string& path, std::string bytes);
     void AddTextKey(const std::string& key, const Location& where);
 
     // The texts, documents and templates added so far, one after the other.
@@ -81,6 +83,7 @@ private:
     std::map<std::string, Asset> assets_;
     std::map<std::string, std::map<std::string, SpriteSource>> atlases_;
     std::map<std::string, std::string> files_;
+    std::map<std::string, std::string> documents_;
 };
 
 }  // namespace Packer

@@ -17,8 +17,8 @@ namespace Packer {
 void Pack(const std::filesystem::path& content, const std::filesystem::path& package,
           const std::filesystem::path& cache) {
     Job job(content, cache);
-    constexpr std::array kSteps{PackArt,   PackRigs, PackClips,  PackTemplates,
-                                PackTexts, PackData, PackTables, PackSounds};
+    constexpr std::array kSteps{PackArt,  PackRigs,   PackClips, PackTemplates, PackTexts,
+                                PackData, PackTables, PackPages, PackSounds};
     InParallel(kSteps.size(), [&](size_t index) { kSteps[index](job); });
     PackFonts(job);
     job.package.Write(package, job.cache);

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "Game/Data/AppSettings.h"
+#include "Game/Data/Kinds.h"
 
 namespace Game {
 
-// The privacy policy stands in until there is a page to rate the game on.
-std::string RatingLink(const AppSettings::Links& links);
+// A configured link as it is opened: a web or mail address as it stands, a page of the package as a file link to its
+// version in `language`.
+std::string PageLink(const std::string& link, Language language);
 std::string ContactLink(const AppSettings::Links& links, const std::string& subject);
 
 // An empty link is only logged.

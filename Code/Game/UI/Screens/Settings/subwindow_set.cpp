@@ -1,5 +1,8 @@
 #include "Game/UI/Screens/Settings/subwindow_set.h"
 
+#include <array>
+#include <utility>
+
 #include "Engine/Platform/Platform.h"
 #include "Engine/Runtime.h"
 #include "Engine/Scene/Scene.h"
@@ -30,6 +33,8 @@ constexpr int kMarker = kLanguageCount;
 
 DataAsset::SetData& Choices() { return DataAsset::Instance().setdata; }
 
+const AppSettings::Links& Links() { return AppSettings::Instance().links; }
+
 // The labels in the world outlive a change of language.
 void Relabel(const Node& node) {
     if (UIText* label = node.TryGet<UIText>()) label->SetText();
@@ -58,6 +63,33 @@ void subwindow_set::Init() {
     }
     ShowSwitches();
     MarkLanguage(static_cast<int>(Choices().language) - 1);
+    ShowLinks();
+}
+
+// The template lays the four buttons out in two rows. Those whose link is configured take these places in reading
+// order, the pages first; a single row stands in the middle of the two.
+void subwindow_set::ShowLinks() {
+    const std::array<Node*, 4> places{&rate->GetNode(), &contract->GetNode(), &servicesBt->GetNode(),
+                                      &privacyBt->GetNode()};
+    std::array<Vec3, 4> at{};
+    for (size_t i = 0; i < places.size(); ++i) at[i] = places[i]->LocalPosition();
+    const std::array<std::pair<Node*, bool>, 4> buttons{{
+        {&servicesBt->GetNode(), !Links().terms.empty()},
+        {&privacyBt->GetNode(), !Links().privacy.empty()},
+        {&rate->GetNode(), !Links().rating.empty()},
+        {&contract->GetNode(), !Links().contactMail.empty()},
+    }};
+    size_t shown = 0;
+    for (const auto& [button, configured] : buttons) shown += configured ? 1 : 0;
+    const float middle = (at[0].y + at[2].y) / 2;
+    size_t place = 0;
+    for (const auto& [button, configured] : buttons) {
+        button->SetActive(configured);
+        if (!configured) continue;
+        Vec3 position = at[place++];
+        if (shown <= 2) position.y = middle;
+        button->SetLocalPosition(position);
+    }
 }
 
 void subwindow_set::MusicClick() {
@@ -101,12 +133,12 @@ void subwindow_set::onValueChanged(bool ison, int index) {
     for (int i = 0; i < UnlockedCount(); ++i) GameManager::Inst().Building(i).RepeatCollectNotice();
 }
 
-void subwindow_set::Services() { OpenLink(AppSettings::Instance().links.terms); }
+void subwindow_set::Services() { OpenLink(PageLink(Links().terms, Choices().language)); }
 
-void subwindow_set::Privacy() { OpenLink(AppSettings::Instance().links.privacy); }
+void subwindow_set::Privacy() { OpenLink(PageLink(Links().privacy, Choices().language)); }
 
-void subwindow_set::Rate() { OpenLink(RatingLink(AppSettings::Instance().links)); }
+void subwindow_set::Rate() { OpenLink(PageLink(Links().rating, Choices().language)); }
 
-void subwindow_set::Emial() { OpenLink(ContactLink(AppSettings::Instance().links, GetPlatform().productName)); }
+void subwindow_set::Emial() { OpenLink(ContactLink(Links(), GetPlatform().productName)); }
 
 }  // namespace Game

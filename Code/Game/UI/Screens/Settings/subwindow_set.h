@@ -26,6 +26,8 @@ private:
     void LanguageClick() { lanwindow->SetActive(true); }
     void LanguageClose() { lanwindow->SetActive(false); }
     void MarkLanguage(int index);
+    // Only the links that are configured are offered.
+    void ShowLinks();
     // Replaces every window, this one too, with a new HUD in the chosen language.
     void onValueChanged(bool ison, int index);
     void Services();
