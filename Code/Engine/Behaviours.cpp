@@ -10,6 +10,7 @@
 #include "Engine/Render/Picture.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/Covers.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Layout.h"
 #include "Engine/UI/Mask.h"
@@ -40,6 +41,7 @@ void RegisterEngineBehaviours(Behaviours& behaviours) {
     behaviours.Add<Slider>("Slider");
     behaviours.Add<ScrollView>("ScrollView");
     behaviours.Add<Mask>("Mask");
+    behaviours.Add<Covers>("Covers");
     behaviours.Add<Row>("Row");
     behaviours.Add<Column>("Column");
     behaviours.Add<Grid>("Grid");

@@ -1,6 +1,7 @@
 #include "Engine/Input/HitTest.h"
 #include "Engine/PointerTest.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Covers.h"
 #include "Engine/UI/Layout.h"
 #include "Engine/UI/ScrollView.h"
 #include "Engine/UI/Toggle.h"
@@ -129,6 +130,28 @@ TEST_F(WidgetsTest, OneToggleOfAGroupIsOnWhileALoneOneFlips) {
     canvas.At("#0/a").Get<Toggle>().SetOn(true);
     EXPECT_EQ(changes, "b- a+ ");
     EXPECT_TRUE(canvas.At("#0/a/#0").Active());
+}
+
+TEST_F(WidgetsTest, APopupOverAnotherHidesItsFrameWhileItShowsAndNothingAfterIt) {
+    Node& window = Show(R"({"children": [{"name": "dim"}, {"name": "frame", "opacity": 0.5},
+        {"name": "child", "active": false, "Covers": {}}, {"name": "later"}]})")
+                       .Child(0);
+    const auto opacities = [&] {
+        std::vector<float> found;
+        for (const char* name : {"dim", "frame", "later"}) found.push_back(window.At(name).opacity);
+        return found;
+    };
+    for (int round = 0; round < 2; ++round) {
+        window.At("child").SetActive(true);
+        EXPECT_EQ(opacities(), (std::vector<float>{0, 0, 1}));
+        // Its window closes with it open, and comes back.
+        window.SetActive(false);
+        EXPECT_EQ(opacities(), (std::vector<float>{1, 0.5f, 1}));
+        window.SetActive(true);
+        EXPECT_EQ(opacities(), (std::vector<float>{0, 0, 1}));
+        window.At("child").SetActive(false);
+        EXPECT_EQ(opacities(), (std::vector<float>{1, 0.5f, 1}));
+    }
 }
 
 }  // namespace
