@@ -2,6 +2,7 @@
 #include "Engine/Platform/Platform.h"
 #include "Game/World/IslandController.h"
 #include "Game/World/Shared/WorldParts.h"
+#include "Host/Native/NativeCards.h"
 #include "Play/RewardsFixture.h"
 
 namespace Playtest {
@@ -57,6 +58,36 @@ TEST_F(StoreTest, EachDiamondPackCountsDoubleOnce) {
         Restart();
         ExpectGains({.diamonds = gained});
     }
+}
+
+TEST_F(StoreTest, ThePaymentSheetNamesWhatIsBoughtAtTheStoresPriceAndThenWhatArrived) {
+    Start();
+    OpenStore();
+    for (int package = 1; package <= 5; ++package) {
+        SCOPED_TRACE(package);
+        if (!Active(Row(package))) continue;
+        Press(Row(package));
+        const std::string panel = kStore + (package < 3 ? "PackageWindow" : "SpecialWindow") + "/BG/";
+        const std::string price = Text(panel + "buy/Text");
+        Press(panel + "buy");
+        EXPECT_EQ(Text("Native/Pay/product"), Text(panel + "title"));
+        EXPECT_EQ(Text("Native/Pay/price"), price);
+        Press("Native/Pay/cancel");
+        Press(panel + "close");
+    }
+    Press(kStore + "BG/togglegroup/item");
+    const std::string pack = kItems + "packs/#1";
+    Press(pack);
+    EXPECT_EQ(Text("Native/Pay/product"), "120 diamonds");
+    EXPECT_EQ(Text("Native/Pay/price"), Text(pack + "/price"));
+    EXPECT_FALSE(Active("Native/Arrived"));
+    Tap("Native/Pay/confirm");
+    // The first purchase of a pack counts double.
+    EXPECT_EQ(Text("Native/Arrived/product"), "120 diamonds");
+    EXPECT_EQ(Text("Native/Arrived/gained"), "+240");
+    EXPECT_TRUE(CanTap(pack));
+    Wait(Host::NativeCards::kArrivedSeconds);
+    EXPECT_FALSE(Active("Native/Arrived"));
 }
 
 TEST_F(StoreTest, EachPackageGrantsItsGoodsAndSavesThem) {
