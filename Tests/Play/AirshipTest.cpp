@@ -55,6 +55,8 @@ TEST_F(AirshipTest, TheGuideLeadsToAFreeFirstTrip) {
     }
     EXPECT_TRUE(Shows("GoWindow/BG/pointer"));
     EXPECT_FALSE(Shows("GoWindow/BG/tip"));
+    EXPECT_EQ(Reads("GoWindow/BG/btn/Text"), "Free");
+    EXPECT_FALSE(Shows("GoWindow/BG/btn/icon"));
     Press("GoWindow/BG/tinyman/#2");
     Press("GoWindow/BG/btn");
 
@@ -80,6 +82,8 @@ TEST_F(AirshipTest, LaterTripsCostTwentyDiamondsAndAnAdvertisementCanMakeThemUp)
     });
     Press(kMap + "Button");
     EXPECT_TRUE(Shows("GoWindow/BG/tip"));
+    EXPECT_EQ(Reads("GoWindow/BG/btn/Text"), "20");
+    EXPECT_TRUE(Shows("GoWindow/BG/btn/icon"));
     Press("GoWindow/BG/btn");
     EXPECT_EQ(Save().shipdata.state, TripState::kDocked);
     EXPECT_EQ(Save().Diamond, 19);

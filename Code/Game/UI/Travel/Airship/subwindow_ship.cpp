@@ -73,6 +73,7 @@ void ShipProp::Describe(Bindings<ShipProp>& bind) {
     bind.ShowChildren("num", &ShipProp::num, "GoWindow/BG/page/dot");
     bind.Show("btn", &ShipProp::btn, "GoWindow/BG/btn");
     bind.Text("btn_text", &ShipProp::btn_text, "GoWindow/BG/btn/Text");
+    bind.Show("fare", &ShipProp::fare, "GoWindow/BG/btn/icon");
     bind.Nested("complete", &ShipProp::complete, "complete");
 }
 
@@ -89,6 +90,7 @@ void subwindow_ship::Init() {
     AddSubWindow<subwindow_story>(kAlbum, "story").Init();
     AddSubWindow<subwindow_trip>(kTrip, "eventwindow").Init();
     InitShared(kModelPrices);
+    fareTextX_ = fareText->offset.x;
 
     picker_->TinyManindex = DataAsset::Instance().shipdata.manid;
     picker_->onChanged.Add(this, &subwindow_ship::ShowChoice);

@@ -15,6 +15,7 @@ struct ShipProp : Framework::PropsOf<ShipProp> {
     int num = 0;  // pages of people
     bool btn = false;
     std::string btn_text;
+    bool fare = true;  // the gem beside the price
     CompletionProps complete;
 
     static void Describe(Framework::Bindings<ShipProp>& bind);
@@ -52,6 +53,8 @@ private:
     Field<Node> tip{this, "GoWindow/BG/tip"};
     Field<Node> dot{this, "GoWindow/BG/page/dot"};
     Field<Button> tclose{this, "eventwindow/BG/Title/close"};
+    Field<Node> fareText{this, "GoWindow/BG/btn/Text"};
+    float fareTextX_ = 0;  // beside the gem
 };
 
 }  // namespace Game

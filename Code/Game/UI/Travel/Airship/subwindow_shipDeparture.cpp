@@ -27,6 +27,9 @@ bool ShortOfFare() { return !TripIsFree() && DataAsset::Instance().Diamond < kTr
 
 void subwindow_ship::GoToIsland() {
     Props->Set(&ShipProp::btn_text, TripIsFree() ? "UI275" : std::to_string(kTripDiamonds));
+    // A free trip costs no gem, and its word stands in the middle of the button.
+    Props->Set(&ShipProp::fare, !TripIsFree());
+    fareText->offset.x = TripIsFree() ? 0 : fareTextX_;
     Props->Set(&ShipProp::num, TinyManPicker::PageCount());
     FlashDia();
     AirshipWindow::GoToIsland();
