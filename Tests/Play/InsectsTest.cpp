@@ -1,6 +1,8 @@
 // Eggs and insects, on their island and in their window.
 #include <fmt/core.h>
 
+#include <array>
+
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Assets/Sprite.h"
 #include "Engine/UI/Image.h"
@@ -349,6 +351,13 @@ TEST_F(InsectsTest, EveryPageFitsItsTextsInEveryLanguage) {
             Shot(fmt::format("insects-{}-{}", static_cast<int>(language), page));
         };
         OpenOn(1);
+        // How often a coin drops, in the language's words.
+        const size_t words = static_cast<size_t>(language) - 1;
+        EXPECT_EQ(Text(kPage + "info/rate"), (std::array{"N/A", "없음", "無", "无"}[words]));
+        ReachAndTap(Row(0));
+        ASSERT_GT(At(0).level, 0);
+        EXPECT_EQ(Text(kPage + "info/rate"),
+                  fmt::format("{}{}", 70 - 10 * At(0).level, std::array{"s", "초", "秒", "秒"}[words]));
         for (int row = 0; row <= std::ssize(Data().LInsect); ++row) {
             ReachAndTap(Row(row));
             if (Active(kPage + "btn")) Tap(kPage + "btn");

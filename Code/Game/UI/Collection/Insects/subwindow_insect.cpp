@@ -162,7 +162,7 @@ void subwindow_insect::ShowEgg(const Record& record) {
     egg->SetSkin(SkinName(record));
     egg->Loop(EggAnimation(record.eggstate));
     for (int tool = 1; tool <= kToolCount; ++tool) Props->SetTool(tool, ToolPicturePath(tool), 0);
-    Props->Set(&InsectProps::rate, "N/A");
+    Props->Set(&InsectProps::rate, "Insects.NoCoins");
     const bool needs = record.eggstate != kNoNeed;
     Say(needs ? ChatLine(InsectChat::kEggNeed, record.eggstate) : AnyChatLine(InsectChat::kEggContent), needs);
 }
@@ -173,7 +173,8 @@ void subwindow_insect::ShowHatched(const Record& record) {
     for (int button = 1; button <= kToolCount; ++button) {
         Props->SetTool(button, ToolPicturePath(kToolCount + button), ToolPrice(button));
     }
-    Props->Set(&InsectProps::rate, fmt::format("{}s", CoinSeconds(record)));
+    Props->Set(&InsectProps::rate,
+               fmt::format("{}{}", CoinSeconds(record), LangManager::Inst().GetText("Insects.CoinSeconds")));
     SetProps();  // the figure needs its rig before it can play
     role->Loop(InsectAnimation(record, Pose::kIdle));
     const bool asks = record.eggstate != kNoNeed;
