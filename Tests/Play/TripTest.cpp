@@ -175,7 +175,7 @@ TEST_F(TripTest, ATiredTravellerNeedsAWholeAdvertisement) {
         game.LToyman[0].exp = 12;
     });
     Look("tired");
-    EXPECT_EQ(Text(In("BG/step1/role/info/lv")), "lv3");
+    EXPECT_EQ(Text(In("BG/step1/role/info/lv")), "Lv3");
     EXPECT_EQ(Text(In("BG/step1/role/info/lv_rate")), "Luck +10%");
     Tap(In("BG/step1/event/event_down"));
     EXPECT_EQ(Trip().step, TripStep::kChoosing);

@@ -12,6 +12,7 @@
 #include "Game/Managers/LangManager.h"
 #include "Game/Managers/NativeBridge.h"
 #include "Game/UI/Shared/Clock.h"
+#include "Game/UI/Shared/LevelText.h"
 #include "Game/UI/Travel/Trip/TripClock.h"
 #include "Game/UI/Travel/Trip/TripRules.h"
 
@@ -93,7 +94,7 @@ void subwindow_trip::SetStep1() {
     Props->Set(&TripProps::event2_name, EventName(trip.eventid2));
     Props->Set(&TripProps::role_step1_name, man.name);
     Props->Set(&TripProps::role_step1_skin, SkinOf(man.id));
-    Props->Set(&TripProps::role_step1_lv, fmt::format("lv{}", FriendshipLevel(man) + 1));
+    Props->Set(&TripProps::role_step1_lv, LevelText(FriendshipLevel(man) + 1));
     Props->Set(&TripProps::role_step1_lvrate,
                fmt::format("{}+{}%", LangManager::Inst().GetText("UI231"), Trip::BonusPercent(man)));
     Props->Set(&TripProps::tip, "UI81");
