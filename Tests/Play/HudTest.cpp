@@ -245,6 +245,7 @@ TEST_F(HudTest, TheBagListsTheKindsInHand) {
     };
     Open(Hud("Bottom/Storage"));
     EXPECT_EQ(slots(), "x3,x2,,x5");
+    EXPECT_FALSE(Active(Window("BagWindow", "BG/empty")));
     EXPECT_TRUE(CameraHeld());
     Tap(Window("BagWindow", "BG/close"));
     EXPECT_FALSE(CameraHeld());
@@ -252,6 +253,13 @@ TEST_F(HudTest, TheBagListsTheKindsInHand) {
     Saved().CollectItem[1] = 0;
     Open(Hud("Bottom/Storage"));
     EXPECT_EQ(slots(), "x2,,,x2");
+    Tap(Window("BagWindow", "BG/close"));
+
+    // An empty bag says how it fills.
+    Saved().CollectItem[3] = 0;
+    Open(Hud("Bottom/Storage"));
+    EXPECT_EQ(slots(), ",,,x0");
+    EXPECT_TRUE(Text(Window("BagWindow", "BG/empty")).starts_with("Nothing in here yet."));
 }
 
 }  // namespace

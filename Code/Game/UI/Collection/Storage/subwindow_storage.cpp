@@ -74,6 +74,7 @@ void subwindow_storage::TinyManClick() {
         total += stock[kind];
     }
     while (filled < kSlotCount) Empty(slots[filled++]);
+    empty->SetActive(total == 0);
     Props->Set(&StorageProps::totalnum, Times(total));
     SetProps();
 }

@@ -33,6 +33,7 @@ private:
     void TinyManClick();
 
     Framework::Field<Engine::Node> content{this, "BG/ScrollView/Viewport/Content"};
+    Framework::Field<Engine::Node> empty{this, "BG/empty"};  // says how the bag fills
 };
 
 }  // namespace Game
