@@ -29,14 +29,17 @@ constexpr float kReach = 368;
 constexpr float kRise = 80;
 constexpr float kRiseSeconds = 0.1f;
 
-// A slot's child, and the two texts under that.
+// A slot's child, and the two texts under that. The way to the showroom shows on the island in the middle alone, as
+// a neighbour's would be cut off by the map's edge.
 constexpr int kIsland = 0;
 constexpr int kTexts[] = {1, 2};
+constexpr const char* kShowroomTag = "showroom";
 
 void Raise(Node& slot, float share) {
     Node& island = slot.Child(kIsland);
     island.offset.y = share * kRise;
     for (const int text : kTexts) island.Child(text).opacity = share;
+    if (Node* tag = island.Find(kShowroomTag)) tag->opacity = share;
 }
 
 }  // namespace
