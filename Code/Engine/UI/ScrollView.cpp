@@ -19,6 +19,8 @@ constexpr float kVelocitySmoothing = 20;
 
 constexpr float kRestingSpeed = 12;
 constexpr float kRestingDistance = 0.3f;
+// Nearer to its end than this, a list no longer hints that there is more.
+constexpr float kMoreDistance = 8;
 constexpr float kWheelStep = 130;
 // The most that the content gives past an end, as a share of the viewport.
 constexpr float kMostStretch = 0.4f;
@@ -33,6 +35,7 @@ void ScrollView::Load(Settings& settings) {
     settings.Read("horizontal", horizontal_);
     settings.Read("inertia", inertia_);
     settings.Read("wheel", wheel_);
+    settings.Read("more", more_);
 }
 
 float ScrollView::NormalizedPosition() {
@@ -83,6 +86,7 @@ void ScrollView::OnWheel(float notches) {
 }
 
 void ScrollView::LateUpdate() {
+    if (more_) more_->SetActive(Range() - Offset() > kMoreDistance);
     const float seconds = DeltaTime();
     if (seconds <= 0) return;
     if (state_ == State::Gliding) Glide(seconds);

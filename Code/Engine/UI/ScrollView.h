@@ -46,6 +46,7 @@ private:
     void Stop();
 
     Handle<Node> content_;
+    Handle<Node> more_;  // shown while there is more to scroll to towards the end
     bool horizontal_ = false, inertia_ = true, wheel_ = true;
 
     State state_ = State::Resting;

@@ -88,6 +88,24 @@ TEST_F(WidgetsTest, ASidewaysListWithoutInertiaStopsWhereItIsLeft) {
     EXPECT_NEAR(pager.NormalizedPosition(), 0.7f, 0.001f);
 }
 
+TEST_F(WidgetsTest, AListHintsThatThereIsMoreUntilItsEndIsInView) {
+    Node& canvas = Show(R"({"size": 400, "ScrollView": {"more": "../more"}, "children": [{"stretch": 0, "Mask": {},
+        "children": [{"anchor": [0, 1, 1, 1], "pivot": "top", "size": [0, 1000]}]}]}, {"name": "more"})");
+    ScrollView& list = canvas.Child(0).Get<ScrollView>();
+    Frames(1);
+    EXPECT_TRUE(canvas.At("more").Active());
+    list.SetNormalizedPosition(0.9f);
+    Frames(1);
+    EXPECT_TRUE(canvas.At("more").Active());
+    list.SetNormalizedPosition(1);
+    Frames(1);
+    EXPECT_FALSE(canvas.At("more").Active());
+    list.Content().size.y = 300;  // it shrinks, and all of it is in view
+    list.SetNormalizedPosition(0);
+    Frames(1);
+    EXPECT_FALSE(canvas.At("more").Active());
+}
+
 TEST_F(WidgetsTest, LayoutsPlaceTheirActiveChildren) {
     struct Case {
         std::string_view layout;
