@@ -29,7 +29,7 @@ void ScenesItemProps::Describe(Framework::Bindings<ScenesItemProps>& bind) {
 
     bind.Show("locked", &ScenesItemProps::locked, "lock");
     bind.Show("unlocked", &ScenesItemProps::unlocked, "unlock");
-    bind.Show("guid", &ScenesItemProps::guid, "unlock/building/click");
+    bind.Show("guid", &ScenesItemProps::guid, "unlock/click");
 }
 
 void ScenesProps::Describe(Framework::Bindings<ScenesProps>& bind) {
