@@ -152,23 +152,29 @@ TEST_F(WidgetsTest, OneToggleOfAGroupIsOnWhileALoneOneFlips) {
 
 TEST_F(WidgetsTest, APopupOverAnotherHidesItsFrameWhileItShowsAndNothingAfterIt) {
     Node& window = Show(R"({"children": [{"name": "dim"}, {"name": "frame", "opacity": 0.5},
-        {"name": "child", "active": false, "Covers": {}}, {"name": "later"}]})")
+        {"name": "child", "active": false, "Covers": {}}, {"name": "later"},
+        {"name": "album", "children": [{"name": "list"}, {"name": "card", "active": false, "Covers": {"parents": 1}}]}]})")
                        .Child(0);
     const auto opacities = [&] {
         std::vector<float> found;
-        for (const char* name : {"dim", "frame", "later"}) found.push_back(window.At(name).opacity);
+        for (const char* name : {"dim", "frame", "later", "album", "album/list"})
+            found.push_back(window.At(name).opacity);
         return found;
     };
+    window.At("album/card").SetActive(true);
+    EXPECT_EQ(opacities(), (std::vector<float>{0, 0, 0, 1, 0}));
+    window.At("album/card").SetActive(false);
+    EXPECT_EQ(opacities(), (std::vector<float>{1, 0.5f, 1, 1, 1}));
     for (int round = 0; round < 2; ++round) {
         window.At("child").SetActive(true);
-        EXPECT_EQ(opacities(), (std::vector<float>{0, 0, 1}));
+        EXPECT_EQ(opacities(), (std::vector<float>{0, 0, 1, 1, 1}));
         // Its window closes with it open, and comes back.
         window.SetActive(false);
-        EXPECT_EQ(opacities(), (std::vector<float>{1, 0.5f, 1}));
+        EXPECT_EQ(opacities(), (std::vector<float>{1, 0.5f, 1, 1, 1}));
         window.SetActive(true);
-        EXPECT_EQ(opacities(), (std::vector<float>{0, 0, 1}));
+        EXPECT_EQ(opacities(), (std::vector<float>{0, 0, 1, 1, 1}));
         window.At("child").SetActive(false);
-        EXPECT_EQ(opacities(), (std::vector<float>{1, 0.5f, 1}));
+        EXPECT_EQ(opacities(), (std::vector<float>{1, 0.5f, 1, 1, 1}));
     }
 }
 
