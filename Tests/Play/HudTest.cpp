@@ -208,32 +208,6 @@ TEST_F(HudTest, TheDiamondAdvertisementCoolsDownOneSecondASecond) {
     EXPECT_TRUE(Interactable(button));
 }
 
-TEST_F(HudTest, EveryFlyingCoinPaysOnceEvenIfTheHudIsReplaced) {
-    StartWith([](DataAsset& game) {
-        StopIncome(game);
-        game.Coin = {};
-    });
-    const auto burst = [] {
-        Saved().SecCoin = {1.5f, 1};
-        for (int i = 0; i < 20; ++i) Send(Win_Game, Msg_CoinAnim, GetCoinMsg{.v = {400, 300, 10}, .index = i});
-    };
-    const int parts = Find(Hud("")).ChildCount();
-    burst();
-    Wait(1.04);
-    EXPECT_EQ(Saved().Coin, (CoinType{30, 1}));
-    Shot("hud-coins");
-    Wait(2);
-    EXPECT_EQ(Text(Hud("Top/BG/coin/Text")), "600.00a");
-    EXPECT_EQ(Find(Hud("")).ChildCount(), parts);
-
-    OpenLanguages();
-    burst();
-    Wait(1.5);
-    PickLanguage(Language::kEnglish);
-    Wait(3);
-    EXPECT_EQ(Text(Hud("Top/BG/coin/Text")), "1.20b");
-}
-
 TEST_F(HudTest, TheBagListsTheKindsInHand) {
     StartWith([](DataAsset& game) { game.CollectItem = {0, 3, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0}; });
     const auto slots = [&] {

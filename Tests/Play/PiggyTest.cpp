@@ -161,6 +161,52 @@ TEST_F(PiggyTest, EachClaimIsOffWhenItWouldPayNothing) {
     }
 }
 
+// What a flight carries is paid as it sets off: whatever ends the game in flight, the next start has it once.
+TEST_F(PiggyTest, CoinsInFlightAreKeptWhenTheGameIsQuitOrKilled) {
+    const std::vector<std::pair<const char*, std::function<void()>>> endings{
+        {"quit", [this] { Restart(); }},
+        {"focus lost, then killed",
+         [this] {
+             Away(0);
+             Kill();
+         }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        EditSaves(MiddleGame);
+        EditSaves([](DataAsset& game, CardsData& cards) {
+            for (DataAsset::Scenes& building : game.LScenes) building.s_level = 0;
+            game.LInsect.resize(1);
+            game.Coin = {};
+            cards.Piggydata = {.Level = 1, .Max = 20, .Current = 20, .gold = {5, 2}};
+            cards.Coindata = {.Max = 6, .Current = 3};
+        });
+        Start();
+        const double income = Amount(DataAsset::Instance().SecCoin);
+
+        // The bank's coins fly to the HUD for over two seconds.
+        ReachAndTap(kBank);
+        Wait(0.5);
+        Tap(kWindow + "/BG/Get");
+        Wait(0.3);
+        end();
+        EXPECT_NEAR(Amount(DataAsset::Instance().Coin), 5e6 + 20 * 20 * income, 100);
+        EXPECT_EQ(Cards().Piggydata.Current, 0);
+
+        // The island's coins fly into the bank.
+        Reach(CoinsOnTheIsland().front());
+        Wait(1);
+        Tap(CoinsOnTheIsland().front());
+        Wait(0.1);
+        const int banked = Cards().Piggydata.Current;
+        EXPECT_GT(banked, 0);
+        end();
+        EXPECT_EQ(Cards().Piggydata.Current, banked);
+        EXPECT_EQ(Cards().Coindata.Current, 3 - banked);
+        ExpectCoins(3 - banked);
+    }
+}
+
 TEST_F(PiggyTest, TheLevelUpFitsItsTextsInEveryLanguage) {
     using enum Language;
     for (const Language language : {kEnglish, kKorean, kChineseTraditional, kChineseSimplified}) {

@@ -94,6 +94,11 @@ void PlayTest::Restart(double secondsClosed, double seconds) {
     Wait(seconds);
 }
 
+void PlayTest::Kill(double secondsClosed, double seconds) {
+    GetDriver().Kill(secondsClosed);
+    Wait(seconds);
+}
+
 bool PlayTest::Active(std::string_view path) {
     const Engine::Node* node = Find("").Find(path);
     return node && node->ActiveInHierarchy();

@@ -56,6 +56,8 @@ protected:
     void Away(double seconds) { GetDriver().Away(seconds); }
     // Quits, moves the wall clock, and starts again as Start does.
     void Restart(double secondsClosed = 0, double seconds = 5);
+    // The same, but the game is killed: it saves nothing more.
+    void Kill(double secondsClosed = 0, double seconds = 5);
 
     // --- Looking.
     Engine::Node& Find(std::string_view path) { return GetDriver().Find(path); }

@@ -343,10 +343,13 @@ TEST_F(TripTest, EachKeepsakeFoundAgainHasItsOwnPayout) {
 
 TEST_F(TripTest, ARestartAtAnyMomentLosesNothingAndGrantsNothingTwice) {
     const auto restart = [&](const char* moment, TripState state) {
-        const std::string cards = CardsData::Instance().ToJson();
+        const CardsData cards = CardsData::Instance();
         Restart();
         EXPECT_EQ(Trip().state, state) << moment;
-        EXPECT_EQ(CardsData::Instance().ToJson(), cards) << moment;
+        // The quit has saved once more.
+        CardsData after = CardsData::Instance();
+        after.SaveStamp = cards.SaveStamp;
+        EXPECT_EQ(after.ToJson(), cards.ToJson()) << moment;
         EXPECT_FALSE(Active("World/Man/#0")) << moment << ": the traveller is aboard";
     };
     StartWith([](DataAsset& game) { game.Achievement(AchievementKind::kTrip).number = 3; });

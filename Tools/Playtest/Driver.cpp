@@ -94,6 +94,11 @@ void Driver::Away(double seconds) {
     runtime_->SetFocus(true);
 }
 
+void Driver::Kill(double seconds) {
+    runtime_.reset();
+    Restart(seconds);
+}
+
 void Driver::Restart(double seconds) {
     Quit();
     clockAtStart_ += seconds;

@@ -63,6 +63,8 @@ public:
     // Each moves the wall clock by `seconds`: the first while the game has no focus, the second while it is closed.
     void Away(double seconds);
     void Restart(double seconds);
+    // As Restart, but the game ends as a killed process does: nothing more is saved.
+    void Kill(double seconds);
     // Ends the game, which saves; only Restart, Errors and Calls may follow.
     void Quit();
 

@@ -64,6 +64,31 @@ void Explain(const std::string& path, std::string* error) {
     if (error) *error = path + ": " + std::strerror(errno);
 }
 
+Fault& InjectedFault() {
+    static Fault fault;
+    return fault;
+}
+
+// False, with errno set, when the step is to fail.
+bool MayTake(Step step, const std::string& path) {
+    const Fault& fault = InjectedFault();
+    if (!fault) return true;
+    const int failure = fault(step, path);
+    if (failure == 0) return true;
+    errno = failure;
+    return false;
+}
+
+// An empty folder is removed only when `folders` says so.
+bool Unlink(const std::string& path, bool folders = false) {
+    if (!MayTake(Step::kRemove, path)) return false;
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+    return folders && (errno == EISDIR || errno == EPERM) && ::rmdir(path.c_str()) == 0;
+}
+
+// The error numbers by which a file system says that it cannot give a file a second name.
+bool LacksLinks(int error) { return error == EPERM || error == EXDEV || error == EOPNOTSUPP || error == EMLINK; }
+
 }  // namespace
 
 bool Exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
@@ -84,17 +109,46 @@ bool Write(const std::string& path, std::string_view bytes, std::string* error) 
 
     // Whatever lies at the temporary path, a link to elsewhere included, is removed rather than written through.
     const std::string temporary = path + ".tmp";
-    ::unlink(temporary.c_str());
-    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
-    if (!file.IsOpen() || !file.WriteAll(bytes) || !file.Sync() || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::optional<Descriptor> file;
+    if (Unlink(temporary) && MayTake(Step::kCreate, temporary)) {
+        file.emplace(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    }
+    if (!file || !file->IsOpen() || !MayTake(Step::kWrite, temporary) || !file->WriteAll(bytes) ||
+        !MayTake(Step::kSync, temporary) || !file->Sync() || !MayTake(Step::kRename, path) ||
+        ::rename(temporary.c_str(), path.c_str()) != 0) {
         Explain(path, error);
-        ::unlink(temporary.c_str());
+        const int reason = errno;
+        if (file && file->IsOpen()) ::unlink(temporary.c_str());
+        errno = reason;
         return false;
     }
     // The new file is in place either way; this only makes the rename itself outlast a power cut.
-    Descriptor(folder.empty() ? "." : folder.string(), O_RDONLY).Sync();
+    const std::string where = folder.empty() ? "." : folder.string();
+    if (MayTake(Step::kSync, where)) Descriptor(where, O_RDONLY).Sync();
     return true;
 }
+
+bool Keep(const std::string& path, const std::string& copy, std::string* error) {
+    if (!Unlink(copy, true)) {
+        Explain(copy, error);
+        return false;
+    }
+    if (MayTake(Step::kLink, copy) && ::link(path.c_str(), copy.c_str()) == 0) return true;
+    if (!LacksLinks(errno)) {
+        Explain(path, error);
+        return false;
+    }
+    const std::optional<std::string> bytes = Read(path, error);
+    return bytes && Write(copy, *bytes, error);
+}
+
+bool Remove(const std::string& path, std::string* error) {
+    if (Unlink(path, true)) return true;
+    Explain(path, error);
+    return false;
+}
+
+void SetFault(Fault fault) { InjectedFault() = std::move(fault); }
 
 bool AppendLine(const std::string& path, std::string_view line) {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,5 +20,17 @@ std::optional<std::string> Read(const std::string& path, std::string* error = nu
 [[nodiscard]] bool Write(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 // Appends a line to a regular file, creating it; it never follows a link.
 bool AppendLine(const std::string& path, std::string_view line);
+// Makes `copy` a second name of the file at `path`, in place of whatever `copy` was; a later Write of `path` leaves
+// it as it is. Where the file system has no such names, the bytes are copied. Fails when `path` is absent.
+[[nodiscard]] bool Keep(const std::string& path, const std::string& copy, std::string* error = nullptr);
+// Removes a file, a link or an empty folder. True also when there was nothing.
+[[nodiscard]] bool Remove(const std::string& path, std::string* error = nullptr);
+
+// The steps by which Write, Keep and Remove change the disk, each of which can fail on its own.
+enum class Step { kCreate, kWrite, kSync, kRename, kLink, kRemove };
+// Asked before each step of a change to the disk: a number other than 0 fails the step with that errno. For tests,
+// which stand for a full disk or a stop at a given step with it; none is set in the game.
+using Fault = std::function<int(Step, const std::string& path)>;
+void SetFault(Fault fault);
 
 }  // namespace Engine::Files

@@ -36,6 +36,7 @@ void UIManager::Init() {
 }
 
 void UIManager::SendMessage(WinEnum index, const UIMessageData& uiMsg) {
+    if (watcher_) watcher_(index, uiMsg);
     if (IWindow* window = GetWindow(index)) {
         window->SendMessage(uiMsg);
     } else {

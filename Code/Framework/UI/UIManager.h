@@ -44,6 +44,8 @@ public:
 
     // A window that exists gets the message at once, open or not; otherwise it waits until the window is loaded.
     void SendMessage(WinEnum index, const UIMessageData& uiMsg);
+    // Sees every message as it is sent, before any window does.
+    void Watch(std::function<void(WinEnum, const UIMessageData&)> watcher) { watcher_ = std::move(watcher); }
 
     // Leaves the window hidden under the bottom layer, and hands it the messages that waited.
     void LoadWindow(WinEnum uiIndex);
@@ -76,6 +78,7 @@ private:
     std::vector<Entry> windowMap;  // in the order of loading
     std::array<Handle<Node>, 3> layers_;
     std::map<WinEnum, std::deque<UIMessageData>> uiDataCacheMap;
+    std::function<void(WinEnum, const UIMessageData&)> watcher_;
 };
 
 // The short form: `Send(Win_Game, Msg_Heart)`, `Send(Win_Game, Msg_Coin, true)`.

@@ -55,6 +55,8 @@ static void Describe(Serializer& field, CardsData& cards) {
     field("cardlist5", cards.cardlist5);
     field("cardlist6", cards.cardlist6);
     field("ShipIndex", cards.ShipIndex, IndexOf(kShipCount));
+
+    field("SaveStamp", cards.SaveStamp, kSaveStamps);
 }
 
 namespace {
@@ -82,7 +84,10 @@ CardsData Load(const std::string& path) { return LoadSave(path, "CardsData", Com
 }  // namespace
 
 CardsData& CardsData::Instance() {
-    return Live<CardsData>::Get([] { return Load(SavePath(kFileName)); });
+    return Live<CardsData>::Get([] {
+        const std::optional<std::string> path = PathToLoad(kFileName);
+        return path ? Load(*path) : ReadAsset<CardsData>("CardsData");
+    });
 }
 
 void CardsData::LoadFromJSON(const std::string& path) { Live<CardsData>::Set(Load(path)); }

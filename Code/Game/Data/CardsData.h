@@ -2,6 +2,7 @@
 // file's order. It is used like DataAsset, but has no version.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,8 @@ struct CardsData {
     std::vector<Carddata> cardlist4;
     std::vector<Carddata> cardlist5;
     std::vector<Carddata> cardlist6;
-    int ShipIndex = 0;  // the model in use
+    int ShipIndex = 0;           // the model in use
+    std::int64_t SaveStamp = 0;  // as DataAsset's: the two files of one save carry the same
 };
 
 }  // namespace Game

@@ -176,6 +176,8 @@ static void Describe(Serializer& field, DataAsset& data) {
     field("IslandList", data.IslandList);
     field("timesystem", data.timesystem);
     field("TinyManGuide", data.TinyManGuide);
+
+    field("SaveStamp", data.SaveStamp, kSaveStamps);
 }
 
 namespace {
@@ -215,7 +217,10 @@ DataAsset Load(const std::string& path) { return LoadSave(path, "DataAsset", Com
 }  // namespace
 
 DataAsset& DataAsset::Instance() {
-    return Live<DataAsset>::Get([] { return Load(SavePath(kFileName)); });
+    return Live<DataAsset>::Get([] {
+        const std::optional<std::string> path = PathToLoad(kFileName);
+        return path ? Load(*path) : ReadAsset<DataAsset>("DataAsset");
+    });
 }
 
 void DataAsset::LoadFromJSON(const std::string& path) { Live<DataAsset>::Set(Load(path)); }

@@ -179,7 +179,7 @@ struct DataAsset {
     float CollectRate = 1;
     bool LadyBird = false;          // the ladybird's first gift has been taken
     bool FarmGuide = false;         // the camera has pointed out the second building
-    std::int64_t OfflineStamp = 0;  // Unix seconds when the game last lost focus or quit
+    std::int64_t OfflineStamp = 0;  // the latest Unix seconds that the game has seen, while it had the focus
     int version = kVersion;
     int Adreward = 0;  // advertisements watched towards the reward window's bonus
     TypeOffline OfflineTime;
@@ -190,7 +190,8 @@ struct DataAsset {
     PetDictionary PetTools;
     std::vector<IslandData> IslandList;
     TimeSystem timesystem;
-    int TinyManGuide = 0;  // 1 once the commission hint has been clicked away
+    int TinyManGuide = 0;        // 1 once the commission hint has been clicked away
+    std::int64_t SaveStamp = 0;  // the save that wrote it, the same in Card-data.json; 0 before saves had one
 };
 
 }  // namespace Game

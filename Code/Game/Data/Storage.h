@@ -19,6 +19,9 @@ inline constexpr Engine::Range kCount{0, 2e9};
 
 constexpr Engine::Range IndexOf(int count) { return {0, count - 1}; }
 
+// A save's number, which both files of one save carry.
+inline constexpr Engine::Range kSaveStamps{0, 1e15};
+
 // The one live instance of a data asset. It ends with the runtime, and keeps its address when it is replaced.
 template <class T>
 class Live {
@@ -47,6 +50,10 @@ T ReadAsset(const std::string& name) {
 }
 
 std::string SavePath(const char* fileName);
+
+// Where the live instance is read from: the save, or the one before it when the last save was cut short between its two
+// files. None for a new game. Both files are read from the same save (Saves.cpp).
+std::optional<std::string> PathToLoad(const char* fileName);
 
 // Hands the JSON of the file, if there is one, to `take`. A file that is no JSON, or that `take` refuses by throwing
 // Serializer::Error, is moved aside. The run fails when the file cannot be read, or cannot be moved out of harm's way.

@@ -82,7 +82,7 @@ void GridInit::HeartClick() {
 
 void GridInit::GiveHeart(int spread) {
     const CoinType amount = GameManager::Mul(DataAsset::Instance().eHeart, Random().Float(kLeastShare, kMostShare));
-    GainHearts(amount);
+    EarnHearts(amount);
 
     Node& heart = Spawn("ManPrefab/heart", GetNode().Child(kHearts));
     heart.Child(kHeartAmount).Get<Text>().text = GameManager::CoinTypetToString(amount);

@@ -10,6 +10,7 @@
 #include "Framework/UI/UIManager.h"
 #include "Game/Data/DataAsset.h"
 #include "Game/Data/Limits.h"
+#include "Game/Data/Saves.h"
 #include "Game/World/Buildings/BuildingParts.h"
 #include "Game/World/Buildings/Buildings.h"
 #include "Game/World/Piggy/piggyController.h"
@@ -49,6 +50,7 @@ void IslandController::Start() {
     island1 = GetNode().Child(WorldPart::kFirstIsland);
     repair = GetNode().Child(WorldPart::kRepairArea).Child(kRepairWidget);
     repair->Child(kRepairButton).Get<Button>().onClick.Add(this, &IslandController::UnlockClick);
+    WatchCurrencyMessages();
     CreditCountdowns();
     init();
 }

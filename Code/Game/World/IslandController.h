@@ -1,5 +1,5 @@
-// The root of the world. It builds the saved islands, saves when the game is left, catches up the time away, and offers
-// the second island.
+// The root of the world. It builds the saved islands, saves when the game is left and soon after a change, catches up
+// the time away, and offers the second island.
 #pragma once
 
 #include "Engine/Scene/Node.h"
@@ -29,6 +29,8 @@ private:
     // --- Leaving and coming back (IslandControllerTime.cpp).
     void OnFocus(bool focused) override;
     void OnQuit() override;
+    void Update() override;
+    void See();
     void Leave();
     void CatchUp();
     void CreditCountdowns();

@@ -1,8 +1,11 @@
-// IslandController: stamps the time and saves when the game is left, and catches up each absence, once.
+// IslandController: keeps the latest time that the game has seen, saves when the game is left and when a change asks
+// for it, and catches up each absence, once. Only time past the latest seen counts as away: a clock set back and
+// forward again gives nothing twice.
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
+#include "Engine/Runtime.h"
 #include "Game/Data/DataAsset.h"
 #include "Game/Data/Saves.h"
 #include "Game/Managers/GameManager.h"
@@ -17,7 +20,7 @@ constexpr int kMinutesPerDayPhase = 30;
 constexpr int kDefaultPartyTime = 180;
 constexpr int kLongestAbsence = std::numeric_limits<int>::max();
 
-// Nothing at the first launch, or when the clock was set back.
+// Nothing at the first launch, or while the clock is behind the latest time seen.
 int SecondsAway() {
     const std::int64_t stamp = DataAsset::Instance().OfflineStamp;
     if (stamp == 0) return 0;
@@ -44,6 +47,17 @@ void AdvanceDay(DataAsset::TimeSystem& day, int minutes) {
 
 void IslandController::OnFocus(bool focused) { focused ? CatchUp() : Leave(); }
 
+void IslandController::Update() {
+    if (away_) return;
+    See();
+    SaveWhenDue(Engine::DeltaTime());
+}
+
+void IslandController::See() {
+    std::int64_t& seen = DataAsset::Instance().OfflineStamp;
+    seen = std::max(seen, GameManager::GetStamp(true));
+}
+
 void IslandController::OnQuit() {
     DataAsset& data = DataAsset::Instance();
     if (data.PartyTime == 0) data.PartyTime = kDefaultPartyTime;
@@ -53,7 +67,7 @@ void IslandController::OnQuit() {
 void IslandController::Leave() {
     // The game may be quit without having had the focus back.
     CatchUp();
-    DataAsset::Instance().OfflineStamp = GameManager::GetStamp(true);
+    See();
     away_ = true;
     creditedSeconds_ = 0;
     SaveGame();

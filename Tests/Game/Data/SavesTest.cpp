@@ -100,9 +100,13 @@ TEST_F(SavesTest, ANewGameStartsFromTheDefaultsAndWritesNothingUntilItSaves) {
 
 TEST_F(SavesTest, BothFilesComeBackWithTheSameKeysOrderAndValues) {
     for (const auto& [file, text] : {std::pair{kGame, kFullGame}, {kCards, kFullCards}}) {
+        // The other file, of another save, would make this one look like half of a save cut short.
+        std::filesystem::remove_all(platform.dataFolder);
+        std::filesystem::create_directory(platform.dataFolder);
         StartWith(file, text);
         ASSERT_TRUE(SaveGame());
         Value written = Json(TextOf(file));
+        written.Erase("SaveStamp");
         const Value given = Json(text);
         // Short lists have been filled up.
         for (auto& [key, value] : written.Members()) value.Items().resize(given[key].Items().size());
@@ -201,7 +205,7 @@ TEST_F(SavesTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
 
 TEST_F(SavesTest, KillingTheProcessDuringASaveLeavesTheOldFileOrTheNewOne) {
     StartWith(kGame, kFullGame);
-    const std::string next = Live(kGame);
+    const std::string next = Live(kGame), before = Json(kFullGame).Dump(4);
     const auto saveUntilKilled = [&](rlim_t mostBytes, useconds_t killAfter) {
         Put(kGame, kFullGame);
         const pid_t child = fork();
@@ -219,13 +223,16 @@ TEST_F(SavesTest, KillingTheProcessDuringASaveLeavesTheOldFileOrTheNewOne) {
         int status = 0;
         waitpid(child, &status, 0);
         EXPECT_TRUE(WIFSIGNALED(status));
-        return TextOf(kGame);
+        // Each save has its own stamp.
+        Value written = Value::Parse(TextOf(kGame)).value_or(Value("torn"));
+        if (written.Find("SaveStamp")) written.Set("SaveStamp", 0);
+        return written.Dump(4);
     };
 
     // In the middle of the text, then at moments spread over whole saves.
-    for (rlim_t bytes = 0; bytes < next.size(); bytes += 257) EXPECT_EQ(saveUntilKilled(bytes, 0), kFullGame);
+    for (rlim_t bytes = 0; bytes < next.size(); bytes += 257) EXPECT_EQ(saveUntilKilled(bytes, 0), before);
     for (useconds_t delay = 100; delay < 12000; delay += 300) {
-        EXPECT_THAT(saveUntilKilled(RLIM_INFINITY, delay), testing::AnyOf(next, kFullGame));
+        EXPECT_THAT(saveUntilKilled(RLIM_INFINITY, delay), testing::AnyOf(next, before));
     }
 }
 

@@ -84,7 +84,7 @@ void ScenesController::onGoldReady() {
 
 void ScenesController::onFinshGold() {
     progress->fillAmount = 0;
-    GainCoins(rise);
+    EarnCoins(rise);
     if (Record().s_level <= 0 && mSequence.TimeScale() == 1) {
         ShowProgress(false);
     } else {

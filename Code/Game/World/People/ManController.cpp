@@ -120,7 +120,7 @@ void ManController::Lower() {
 void ManController::CollectHeart() {
     GameManager::Inst().UpdateQuest(QuestKind::kHeartTap);
     const CoinType worth = DataAsset::Instance().eHeart;
-    GainHearts(worth);
+    EarnHearts(worth);
     GetNode().Child(kRewardText).Get<Text>().text = GameManager::CoinTypetToString(worth);
     GetNode().Child(kReward).Get<ClipPlayer>().Play();
     if (GetNode().Child(kHint).ActiveInHierarchy()) GuideManager::Inst().ChangeFSMState("step6Tostep7");

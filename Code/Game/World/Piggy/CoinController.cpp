@@ -61,6 +61,7 @@ void CoinController::init(int index) {
 
 void CoinController::Start() { GetNode().Child(kButton).Get<Button>().onClick.Add(this, &CoinController::onClick); }
 
+// The coins are in the bank from the tap on; their flight only shows them going there.
 void CoinController::onClick() {
     if (!IsLying()) return;
     int collected = 0;
@@ -68,6 +69,7 @@ void CoinController::onClick() {
         auto& coin = node->Get<CoinController>();
         if (!coin.IsLying() || Length(node->Position() - GetNode().Position()) >= kReach) continue;
         --CardsData::Instance().Coindata.Current;
+        piggyController::OfIsland().Deposit();
         coin.FlyToBank(kFlightSeconds + kSecondsBetweenArrivals * static_cast<float>(++collected));
     }
     AudioManager::Inst().PlaySound(Sound::kGold3);
@@ -79,7 +81,7 @@ void CoinController::FlyToBank(float seconds) {
     flag = true;
     MoveTo(GetNode(), kBankPosition, seconds).OnComplete([this] {
         VnGameObjectPools::ReturnToPools(kTemplate, id);
-        piggyController::OfIsland().Deposit();
+        piggyController::OfIsland().GetCoin();
     });
 }
 

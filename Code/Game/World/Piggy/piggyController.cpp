@@ -11,6 +11,7 @@
 #include "Framework/UI/UIManager.h"
 #include "Game/Data/CardsData.h"
 #include "Game/Data/DataAsset.h"
+#include "Game/Data/Saves.h"
 #include "Game/Data/Skins.h"
 #include "Game/Managers/AnalysicManager.h"
 #include "Game/Managers/AudioManager.h"
@@ -90,7 +91,7 @@ void piggyController::Deposit() {
     if (bank.IsFull()) return;
     ++bank.Current;
     bank.gold = GameManager::Add(bank.gold, GameManager::Mul(DataAsset::Instance().SecCoin, kIncomeSecondsPerCoin));
-    GetCoin();
+    MarkSpentOrGranted();
 }
 
 void piggyController::GetCoin() {
@@ -106,12 +107,16 @@ void piggyController::LevelUp() {
     Pig().SetSkin(SkinOf(Bank().Level));
 }
 
-// The HUD is not told: each flying coin refreshes its counter when it lands.
+// The HUD is not told: each flying coin refreshes its counter when it lands. What the coins carry is paid before they
+// set off, so that a save made during their flight holds it.
 void piggyController::PullCoin(int d) {
     DataAsset& data = DataAsset::Instance();
     const CoinType gold = std::exchange(Bank().gold, {});
     const int coins = std::exchange(Bank().Current, 0);
-    data.Coin = GameManager::Add(data.Coin, GameManager::Mul(gold, static_cast<float>(d)));
+    const int flying = std::min(coins, kMostFlyingCoins);
+    const CoinType carried = GameManager::Mul(data.SecCoin, kIncomeSecondsPerCoin * static_cast<float>(flying));
+    data.Coin = GameManager::Add(GameManager::Add(data.Coin, GameManager::Mul(gold, static_cast<float>(d))), carried);
+    MarkSpentOrGranted();
     ShowFill();
 
     Node& label = GetNode().Child(kClaimLabel);
@@ -120,7 +125,7 @@ void piggyController::PullCoin(int d) {
     AudioManager::Inst().PlaySound(Sound::kGold2);
 
     const Vec3 from = Camera::Main()->WorldToScreen(GetNode().Child(kBank).Position());
-    for (int i = 0; i < std::min(coins, kMostFlyingCoins); ++i) Send(Win_Game, Msg_CoinAnim, GetCoinMsg{from, i});
+    for (int i = 0; i < flying; ++i) Send(Win_Game, Msg_CoinAnim, GetCoinMsg{from, i});
 }
 
 }  // namespace Game

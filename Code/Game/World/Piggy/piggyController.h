@@ -21,8 +21,10 @@ public:
     // Restarts the lock's hint, and shows whether the coins suffice.
     void SetUnlockUIAim(bool can);
 
-    // A coin has arrived. A full bank takes nothing.
+    // A coin sets off for the bank, which counts it at once. A full bank takes nothing.
     void Deposit();
+    // A coin has arrived: the pig gulps.
+    void GetCoin();
     void LevelUp();
     // Pays out `d` times what the bank holds, and empties it.
     void PullCoin(int d);
@@ -33,7 +35,6 @@ private:
     void ButtonClick();
     void ShowBank();
     void ShowFill();
-    void GetCoin();
     Engine::Skeleton& Pig() const;
 };
 

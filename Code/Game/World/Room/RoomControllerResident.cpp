@@ -93,7 +93,7 @@ void RoomController::GiveHeart() {
     Node& amount = GetNode().Child(kHeartAmount);
     amount.Child(0).Get<Text>().text = GameManager::CoinTypetToString(reward);
     amount.Get<ClipPlayer>().Play();
-    GainHearts(reward);
+    EarnHearts(reward);
 
     heart->PlayOnce("tap", this, [this] {
         if (GameManager::Inst().GetRoomCount() != 0) return heart->Loop("idle");

@@ -5,6 +5,7 @@
 
 #include "Framework/UI/UIManager.h"
 #include "Game/Data/DataAsset.h"
+#include "Game/Data/Saves.h"
 #include "Game/Managers/GameManager.h"
 
 namespace Game {
@@ -27,6 +28,16 @@ void GainDiamonds(int amount) {
     int& diamonds = DataAsset::Instance().Diamond;
     diamonds += std::min(amount, std::numeric_limits<int>::max() - diamonds);
     Send(Win_Game, Msg_Diamond);
+}
+
+void EarnCoins(CoinType amount) {
+    const IncomeScope income;
+    GainCoins(amount);
+}
+
+void EarnHearts(CoinType amount) {
+    const IncomeScope income;
+    GainHearts(amount);
 }
 
 }  // namespace Game

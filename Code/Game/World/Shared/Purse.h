@@ -9,4 +9,8 @@ void GainCoins(CoinType amount);
 void GainHearts(CoinType amount);
 void GainDiamonds(int amount);
 
+// What the islands yield as they go on: saved with the next half minute, where a gain is saved at once.
+void EarnCoins(CoinType amount);
+void EarnHearts(CoinType amount);
+
 }  // namespace Game

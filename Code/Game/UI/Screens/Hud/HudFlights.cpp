@@ -1,4 +1,5 @@
-// The HUD: the piggy bank's coins, which fly to the coin counter, and a collectible, which flies into the bag.
+// The HUD: the piggy bank's coins, which fly to the coin counter, and a collectible, which flies into the bag. Both
+// are pictures of what has been paid already.
 #include <utility>
 
 #include "Engine/Animation/ClipPlayer.h"
@@ -23,7 +24,6 @@ struct Component_Coin : Component<CoinProps> {
 constexpr float kCoinScale = 0.6f;
 constexpr float kCoinSeconds = 1;
 constexpr float kSecondsBetweenCoins = 0.08f;
-constexpr float kIncomeSecondsPerCoin = 20;
 constexpr float kCollectibleSeconds = 0.8f;
 
 // A coin's way bows up and to the right, more so when it has far to climb. In pixels.
@@ -41,19 +41,12 @@ void windows_game::SetCoinAnim(const GetCoinMsg& flight) {
     const Vec3 target = coinIcon_->Position();
     const Vec3 bow = flight.v + (target.y - flight.v.y > kLongClimb ? kWideBow : kNarrowBow);
     const float seconds = kCoinSeconds + kSecondsBetweenCoins * static_cast<float>(flight.index);
-    ++coinsInFlight_;
+    // The piggy bank has paid what the coin carries: it only shows the counter catching up.
     MoveAlong(flier, {flight.v, bow, target}, seconds).OnComplete([this, &flier] {
         flier.Destroy();
         coinIcon_->Child(0).Get<ClipPlayer>().Play();
-        CreditCoin();
         SetCoin();
     });
-}
-
-void windows_game::CreditCoin() {
-    DataAsset& data = DataAsset::Instance();
-    data.Coin = GameManager::Add(data.Coin, GameManager::Mul(data.SecCoin, kIncomeSecondsPerCoin));
-    --coinsInFlight_;
 }
 
 // There is one picture: a second collectible takes it over from the first.
@@ -76,9 +69,8 @@ void windows_game::StoreCollectible() {
     if (ManController* first = ManController::Of(0)) first->Guide();
 }
 
-// The flights end with the HUD, and what they carry must not be lost.
+// The flights end with the HUD.
 void windows_game::LandFlights() {
-    while (coinsInFlight_ > 0) CreditCoin();
     if (collectibleFlight_.IsPlaying()) StoreCollectible();
 }
 

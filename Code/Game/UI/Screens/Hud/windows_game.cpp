@@ -5,6 +5,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Framework/UI/UIManager.h"
 #include "Game/Data/DataAsset.h"
+#include "Game/Data/Saves.h"
 #include "Game/Managers/AudioManager.h"
 #include "Game/Managers/GuideManager.h"
 #include "Game/UI/Collection/Insects/subwindow_special.h"
@@ -85,6 +86,8 @@ void windows_game::Init() {
     // A speed-up may have begun under the HUD that a change of language replaced.
     Service<SpeedUpTimer>().changed.Add(this, &windows_game::ShowSpeedUp);
     ShowSpeedUp();
+    SaveTroubleChanged().Add(this, &windows_game::ShowSaveTrouble);
+    if (SaveFailing()) ShowSaveTrouble(true);
 }
 
 void windows_game::AddSubWindows() {
@@ -106,6 +109,7 @@ void windows_game::WireButtons() {
     Reward->Get<Button>().onClick.Add(this, &windows_game::RewardClick);
     collect->Get<Button>().onClick.Add(this, &windows_game::CollectClick);
     party->Get<Button>().onClick.Add(this, &windows_game::PartyClick);
+    unsaved_->Get<Button>().onClick.Add(this, [this] { ShowSaveTrouble(false); });
     quests_->onClick.Add(this, &windows_game::onQuestClick);
     achievements_->onClick.Add(this, &windows_game::onAchievementClick);
     store_->onClick.Add(this, &windows_game::onStoreClick);

@@ -81,6 +81,8 @@ private:
     void RewardOut() { notices_.SlideOut(*Reward); }
     void PartyIn() { notices_.SlideIn(*party); }
     void PartyOut() { notices_.SlideOut(*party); }
+    // Shown from a save that failed until one succeeds, or the player has seen it and tapped it away.
+    void ShowSaveTrouble(bool failing) { failing ? notices_.SlideIn(*unsaved_) : notices_.SlideOut(*unsaved_); }
     void CollectIn(Engine::Vec2 buildingAndPicture);
     void CollectOut(Engine::Vec2 buildingAndPicture);
     void ShowWaitingCollectible();
@@ -101,7 +103,6 @@ private:
     // --- What flies in from the world (HudFlights.cpp).
     void SetCoinAnim(const GetCoinMsg& flight);
     void SetCollectAnim(const GetCoinMsg& flight);
-    void CreditCoin();
     void StoreCollectible();
     void LandFlights();
 
@@ -116,6 +117,7 @@ private:
     Field<Node> Reward{this, "Top/reward"};
     Field<Node> collect{this, "Top/collect"};
     Field<Node> party{this, "Top/party"};
+    Field<Node> unsaved_{this, "Top/unsaved"};
     Field<Node> Bottom{this, "Bottom"};
     Field<Button> SceneBt{this, "Bottom/Scenes"};
     Field<Button> PopBt{this, "Bottom/People"};
@@ -143,7 +145,6 @@ private:
 
     NoticeColumn notices_;
     Engine::Tween collectibleFlight_;
-    int coinsInFlight_ = 0;
     bool firstEverInFlight_ = false;  // the collectible that brings on the first commission
     bool adCoolingDown_ = false;
 };

@@ -1,0 +1,215 @@
+// The two save files hold one moment: whatever step of a save fails or is the last, a start finds the whole pair
+// before it or the whole new one.
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
+
+#include "Game/Data/CardsData.h"
+#include "Game/Data/DataAsset.h"
+#include "Game/Data/Saves.h"
+#include "Game/PackageTest.h"
+
+namespace Game {
+namespace {
+
+using Engine::Files::Step;
+using testing::HasSubstr;
+
+// A voucher of 500 diamonds: the diamonds are in one file, the voucher in the other.
+struct Moment {
+    int diamonds = 0;
+    int vouchers = 0;
+    bool operator==(const Moment&) const = default;
+};
+const Moment kBefore{100, 1}, kAfter{600, 0};
+
+class SavePairTest : public PackageTest {
+protected:
+    ~SavePairTest() override { Engine::Files::SetFault({}); }
+
+    static Moment Live() { return {DataAsset::Instance().Diamond, CardsData::Instance().goldtoken}; }
+
+    static void UseTheVoucher() {
+        DataAsset::Instance().Diamond += kAfter.diamonds - kBefore.diamonds;
+        CardsData::Instance().goldtoken = 0;
+    }
+
+    // A folder that holds the moment before, saved twice, so that the save before it is there too.
+    void SaveTheMomentBefore() {
+        DataAsset::Instance().Diamond = kBefore.diamonds;
+        CardsData::Instance().goldtoken = kBefore.vouchers;
+        ASSERT_TRUE(SaveGame());
+        ASSERT_TRUE(SaveGame());
+        for (const auto& entry : std::filesystem::directory_iterator(platform.dataFolder)) {
+            folder_[entry.path().string()] = Engine::Files::Read(entry.path().string()).value();
+        }
+    }
+
+    // Puts the folder back as SaveTheMomentBefore left it, and starts on it.
+    void StartBefore() {
+        std::filesystem::remove_all(platform.dataFolder);
+        std::filesystem::create_directory(platform.dataFolder);
+        for (const auto& [path, bytes] : folder_) ASSERT_TRUE(Engine::Files::Write(path, bytes));
+        Restart();
+        ASSERT_EQ(Live(), kBefore);
+    }
+
+    // What a start finds now.
+    Moment Reloaded() {
+        Restart();
+        return Live();
+    }
+
+    std::vector<std::pair<Step, std::string>> StepsOfASave() {
+        std::vector<std::pair<Step, std::string>> steps;
+        Engine::Files::SetFault([&](Step step, const std::string& path) {
+            steps.emplace_back(step, path);
+            return 0;
+        });
+        UseTheVoucher();
+        EXPECT_TRUE(SaveGame());
+        Engine::Files::SetFault({});
+        return steps;
+    }
+
+    std::map<std::string, std::string> folder_;
+};
+
+TEST_F(SavePairTest, AStopAtAnyStepOfASaveLeavesTheWholeOldPairOrTheWholeNewOne) {
+    SaveTheMomentBefore();
+    StartBefore();
+    const auto steps = StepsOfASave();
+    ASSERT_GT(steps.size(), 10u);
+    std::map<bool, int> outcomes;
+    for (std::size_t stop = 0; stop <= steps.size(); ++stop) {
+        StartBefore();
+        SCOPED_TRACE(stop < steps.size() ? fmt::format("stopped before step {} on {}", stop, steps[stop].second)
+                                         : "not stopped");
+        const pid_t child = fork();
+        if (child == 0) {
+            UseTheVoucher();
+            std::size_t step = 0;
+            Engine::Files::SetFault([&](Step, const std::string&) {
+                if (step++ == stop) _exit(0);
+                return 0;
+            });
+            _exit(SaveGame() ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        const Moment found = Reloaded();
+        EXPECT_THAT(found, testing::AnyOf(kBefore, kAfter));
+        ++outcomes[found == kAfter];
+        // Whatever was found, the game goes on from it and saves whole again.
+        UseTheVoucher();
+        ASSERT_TRUE(SaveGame());
+        EXPECT_EQ(Reloaded().vouchers, 0);
+    }
+    EXPECT_GT(outcomes[false], 0);
+    EXPECT_GT(outcomes[true], 0);
+}
+
+TEST_F(SavePairTest, AStepThatFailsLeavesAWholePairAndTheNextSaveMakesUpForIt) {
+    SaveTheMomentBefore();
+    StartBefore();
+    const auto steps = StepsOfASave();
+    for (std::size_t failing = 0; failing < steps.size(); ++failing) {
+        StartBefore();
+        SCOPED_TRACE(fmt::format("step {} on {} fails", failing, steps[failing].second));
+        UseTheVoucher();
+        std::size_t step = 0;
+        Engine::Files::SetFault([&](Step, const std::string&) { return step++ == failing ? EIO : 0; });
+        const bool saved = SaveGame();
+        Engine::Files::SetFault({});
+        EXPECT_EQ(SaveFailing(), !saved);
+        if (!saved) {
+            EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("not saved")));
+        }
+        // The game goes on, and the next save holds all.
+        EXPECT_EQ(Live(), kAfter);
+        ASSERT_TRUE(SaveGame());
+        EXPECT_FALSE(SaveFailing());
+        Restart();
+        EXPECT_EQ(Live(), kAfter);
+
+        StartBefore();
+        UseTheVoucher();
+        step = 0;
+        Engine::Files::SetFault([&](Step, const std::string&) { return step++ == failing ? EIO : 0; });
+        SaveGame();
+        Engine::Files::SetFault({});
+        TakeErrors();
+        EXPECT_THAT(Reloaded(), testing::AnyOf(kBefore, kAfter));
+    }
+}
+
+// A disk with room for Game-data.json but not Card-data.json, and a temporary file that cannot be made.
+TEST_F(SavePairTest, ASecondFileThatCannotBeWrittenNeverPaysTwice) {
+    const std::vector<std::pair<std::string, std::function<void()>>> cases{
+        {"full disk",
+         [] {
+             Engine::Files::SetFault([](Step step, const std::string& path) {
+                 return step == Step::kWrite && path.ends_with(CardsData::kFileName + std::string(".tmp")) ? ENOSPC : 0;
+             });
+         }},
+        {"folder in the way",
+         [this] { std::filesystem::create_directories(PathOf(CardsData::kFileName + std::string(".tmp/x"))); }},
+    };
+    for (const auto& [name, hinder] : cases) {
+        SCOPED_TRACE(name);
+        SaveTheMomentBefore();
+        StartBefore();
+        hinder();
+        for (int start = 0; start < 3; ++start) {
+            UseTheVoucher();
+            EXPECT_FALSE(SaveGame());
+            EXPECT_TRUE(SaveFailing());
+            EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr(CardsData::kFileName)));
+            EXPECT_EQ(Reloaded(), kBefore);
+        }
+        Engine::Files::SetFault({});
+        std::filesystem::remove_all(PathOf(CardsData::kFileName + std::string(".tmp")));
+        UseTheVoucher();
+        EXPECT_TRUE(SaveGame());
+        EXPECT_EQ(Reloaded(), kAfter);
+        folder_.clear();
+    }
+}
+
+TEST_F(SavePairTest, SavesWithoutStampsLoadAndAFirstSaveCutShortStartsAfresh) {
+    // As written before the files had stamps: both, or only the progress.
+    const std::string oldGame = R"({"Diamond": 42})", oldCards = R"({"goldtoken": 7})";
+    Put(DataAsset::kFileName, oldGame);
+    Put(CardsData::kFileName, oldCards);
+    EXPECT_EQ(Reloaded(), (Moment{42, 7}));
+    std::filesystem::remove(PathOf(CardsData::kFileName));
+    EXPECT_EQ(Reloaded().diamonds, 42);
+
+    // The first save of a new game, stopped between its files.
+    std::filesystem::remove_all(platform.dataFolder);
+    std::filesystem::create_directory(platform.dataFolder);
+    Restart();
+    const Moment fresh = Live();
+    UseTheVoucher();
+    Engine::Files::SetFault([](Step step, const std::string& path) {
+        return step == Step::kCreate && path.find(CardsData::kFileName) != std::string::npos ? EIO : 0;
+    });
+    EXPECT_FALSE(SaveGame());
+    Engine::Files::SetFault({});
+    TakeErrors();
+    EXPECT_EQ(Reloaded(), fresh);
+
+    // Deleting both files starts over, whatever the saves before left.
+    UseTheVoucher();
+    ASSERT_TRUE(SaveGame());
+    ASSERT_TRUE(SaveGame());
+    std::filesystem::remove(PathOf(DataAsset::kFileName));
+    std::filesystem::remove(PathOf(CardsData::kFileName));
+    EXPECT_EQ(Reloaded(), fresh);
+}
+
+}  // namespace
+}  // namespace Game
