@@ -37,6 +37,48 @@ TEST_F(SavingTest, AKillLosesSecondsButNeverASpend) {
     EXPECT_EQ(levels(), upgraded);
 }
 
+// Each is done, and the game killed two seconds later.
+TEST_F(SavingTest, EverySpendAndGrantOutlivesAKillTwoSecondsLater) {
+    const std::string people = Hud("HumanWindow/BG/minman/");
+    const auto open = [this](const std::string& button) {
+        return [this, button] {
+            Open(button);
+            return true;
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<bool()> prepare;
+        std::string button;
+        std::function<int()> count;
+    };
+    const std::vector<Case> cases{
+        {"worker level", [] { return true; }, Hud("Bottom/Upgrade/button"),
+         [] { return DataAsset::Instance().Achievement(AchievementKind::kWorkerUpgrade).number; }},
+        {"recruit", open(Hud("Bottom/People")), people + "button",
+         [] { return static_cast<int>(DataAsset::Instance().LToyman.size()); }},
+        {"re-roll", open(Hud("Bottom/People")), people + "fresh", [] { return DataAsset::Instance().TinyManIndex; }},
+        {"achievement claimed", open(Hud("Top/functions/achievement")),
+         Hud("AchiveWindow/BG/ScrollView/Viewport/Content/#0/Button"), [] { return DataAsset::Instance().Diamond; }},
+    };
+    for (const Case& spend : cases) {
+        SCOPED_TRACE(spend.name);
+        StartWith([](DataAsset& game) {
+            for (DataAsset::Scenes& building : game.LScenes) building.s_level = 0;
+            game.Coin = {100, 3};
+            game.Achievement(AchievementKind::kWorkerUpgrade).number = 10;
+        });
+        spend.prepare();
+        const int before = spend.count();
+        Tap(spend.button);
+        const int after = spend.count();
+        EXPECT_NE(after, before);
+        Wait(2);
+        Kill();
+        EXPECT_EQ(spend.count(), after);
+    }
+}
+
 TEST_F(SavingTest, PlaySavesEveryHalfMinuteWhileItEarns) {
     StartWith();
     const CoinType atStart = DataAsset::Instance().Coin;

@@ -3,6 +3,7 @@
 #include "Framework/Resources/VnResources.h"
 #include "Framework/UI/UIManager.h"
 #include "Game/Data/ConfigData.h"
+#include "Game/Data/Saves.h"
 #include "Game/Managers/AnalysicManager.h"
 #include "Game/Managers/GameManager.h"
 #include "Game/World/Insects/InsectAI.h"
@@ -37,6 +38,7 @@ void GameManager::GrantEgg(std::string name, int species, int skin, bool isremai
                        .isremaining = isremaining});
     Send(Win_Insect, Msg_Insect);
     CreateInsect(static_cast<int>(records.size()) - 1);
+    MarkSpentOrGranted();
 }
 
 // An object's position among the others is its record's index, so none is made twice and none is skipped.
@@ -62,10 +64,16 @@ void GameManager::RestoreInsects() {
     }
 }
 
-void GameManager::InsectBorn(int index) { Dress(Insect->Child(index), index).EggBorn(); }
+void GameManager::InsectBorn(int index) {
+    Dress(Insect->Child(index), index).EggBorn();
+    MarkSpentOrGranted();
+}
 
 void GameManager::InsectUpdate(int index) { Insect->Child(index).Get<InsectAI>().onSetSkin(index); }
 
-void GameManager::UpgradeInsect(int index) { Insect->Child(index).Get<InsectAI>().SetSpeed(RecordAt(index).level); }
+void GameManager::UpgradeInsect(int index) {
+    Insect->Child(index).Get<InsectAI>().SetSpeed(RecordAt(index).level);
+    MarkSpentOrGranted();
+}
 
 }  // namespace Game

@@ -53,9 +53,13 @@ void IslandController::Update() {
     SaveWhenDue(Engine::DeltaTime());
 }
 
+// The countdowns and the clock change the save every second of play.
 void IslandController::See() {
     std::int64_t& seen = DataAsset::Instance().OfflineStamp;
-    seen = std::max(seen, GameManager::GetStamp(true));
+    const std::int64_t now = GameManager::GetStamp(true);
+    if (now <= seen) return;
+    seen = now;
+    MarkChanged();
 }
 
 void IslandController::OnQuit() {

@@ -1,5 +1,6 @@
 // RoomController: the items, their icons and their descriptions.
 #include "Game/World/Room/RoomController.h"
+#include "Game/Data/Saves.h"
 
 #include <fmt/core.h>
 
@@ -97,6 +98,7 @@ void RoomController::IconClick(int n) {
         case RoomItemState::kFound:
             Admire(itemlist->Child(n));
             StateOf(n) = RoomItemState::kPlaced;
+            MarkSpentOrGranted();
             ShowIcon(n);
             PlayThenIdle(n, "in");
     }

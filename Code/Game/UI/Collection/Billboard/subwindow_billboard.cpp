@@ -1,4 +1,5 @@
 #include "Game/UI/Collection/Billboard/subwindow_billboard.h"
+#include "Game/Data/Saves.h"
 
 #include <algorithm>
 
@@ -110,6 +111,7 @@ void subwindow_billboard::Claim() {
         default: Stages::AddScenery(stage);
     }
     ++DataAsset::Instance().RewardIndex;
+    MarkSpentOrGranted();
     UnlockMsg();
 }
 

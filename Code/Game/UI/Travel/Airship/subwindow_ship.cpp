@@ -1,4 +1,5 @@
 #include "Game/UI/Travel/Airship/subwindow_ship.h"
+#include "Game/Data/Saves.h"
 
 #include <algorithm>
 #include <span>
@@ -120,6 +121,7 @@ void subwindow_ship::OpenUI(bool showPointer) {
     if (trip.state == TripState::kBack) {
         Disembark(trip.manid);
         trip.state = TripState::kDocked;
+        MarkSpentOrGranted();
     }
 }
 

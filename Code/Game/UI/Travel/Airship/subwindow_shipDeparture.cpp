@@ -1,5 +1,6 @@
 #include "Framework/UI/UIManager.h"
 #include "Game/Data/AppSettings.h"
+#include "Game/Data/Saves.h"
 #include "Game/Managers/AnalysicManager.h"
 #include "Game/Managers/AudioManager.h"
 #include "Game/UI/Shared/DiamondOffer.h"
@@ -67,6 +68,7 @@ void subwindow_ship::StartOff() {
     trip.islandid = Islandindex;
     trip.manid = picker_->TinyManindex;
     trip.state = TripState::kTravelling;
+    MarkSpentOrGranted();
     trip.step = TripStep::kChoosing;
     trip.rewardtype = 0;
     trip.rewardindex = 0;
