@@ -1,4 +1,7 @@
-// What a save of the late game costs: the part that runs in a frame, and the whole write of both files.
+// What a save of the late game costs, on the main thread: serializing both files, and the whole save with the pair
+// before kept and every file synced. And what a start pays to choose the pair and load it.
+#include <optional>
+
 #include "Game/Data/CardsData.h"
 #include "Game/Data/DataAsset.h"
 #include "Game/Data/Saves.h"
@@ -15,7 +18,7 @@ void Save(benchmark::State& state) {
     const LateSave save;
     Engine::Platform platform = MakePlatform(save.options);
     platform.log = [](Engine::LogLevel, std::string_view) {};
-    const Engine::Runtime runtime(platform);
+    std::optional<Engine::Runtime> runtime(std::in_place, platform);
     Game::DataAsset& data = Game::DataAsset::Instance();
     Game::CardsData& cards = Game::CardsData::Instance();
     double serialized = 0, written = 0, slowest = 0;
@@ -31,10 +34,21 @@ void Save(benchmark::State& state) {
         slowest = std::max(slowest, ms);
         ++rounds;
     }
+    constexpr int kStarts = 20;
+    double loaded = 0;
+    for (int start = 0; start < kStarts; ++start) {
+        runtime.reset();
+        runtime.emplace(platform);
+        const Stopwatch load;
+        Game::DataAsset::Instance();
+        Game::CardsData::Instance();
+        loaded += load.Milliseconds();
+    }
     Report(state)
         .AtMost(kFrameMilliseconds, serialized / rounds, "ms to serialize both files")
         .Note(written / rounds, "ms for a whole save")
-        .Note(slowest, "ms for the slowest");
+        .Note(slowest, "ms for the slowest")
+        .Note(loaded / kStarts, "ms to choose the pair and load it at a start");
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
