@@ -1,5 +1,5 @@
-// What a save of the late game costs, on the main thread: serializing both files, and the whole save with the pair
-// before kept and every file synced. And what a start pays to choose the pair and load it.
+// What a save of the late game costs: serializing both files, which is all that a save during play costs a frame, and
+// the whole save with the pair before kept and every file synced. And what a start pays to choose the pair and load it.
 #include <optional>
 
 #include "Game/Data/CardsData.h"

@@ -37,6 +37,7 @@ Engine::Platform DesktopPlatform(const std::filesystem::path& package, const std
         return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     };
     platform.openLink = [package](const std::string& url) { OpenLink(url, package); };
+    platform.writesInBackground = true;
     return platform;
 }
 

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 
 namespace Engine::Files {
 namespace {
@@ -64,14 +65,24 @@ void Explain(const std::string& path, std::string* error) {
     if (error) *error = path + ": " + std::strerror(errno);
 }
 
-Fault& InjectedFault() {
-    static Fault fault;
-    return fault;
+// Saves may be written on a thread of their own.
+struct InjectedFault {
+    std::mutex mutex;
+    Fault fault;
+};
+
+InjectedFault& Injected() {
+    static InjectedFault injected;
+    return injected;
 }
 
 // False, with errno set, when the step is to fail.
 bool MayTake(Step step, const std::string& path) {
-    const Fault& fault = InjectedFault();
+    Fault fault;
+    {
+        const std::lock_guard lock(Injected().mutex);
+        fault = Injected().fault;
+    }
     if (!fault) return true;
     const int failure = fault(step, path);
     if (failure == 0) return true;
@@ -148,7 +159,10 @@ bool Remove(const std::string& path, std::string* error) {
     return false;
 }
 
-void SetFault(Fault fault) { InjectedFault() = std::move(fault); }
+void SetFault(Fault fault) {
+    const std::lock_guard lock(Injected().mutex);
+    Injected().fault = std::move(fault);
+}
 
 bool AppendLine(const std::string& path, std::string_view line) {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK);

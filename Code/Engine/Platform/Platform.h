@@ -28,6 +28,8 @@ struct Platform {
     SystemLanguage language = SystemLanguage::English;
     Vec2 screenSize{720, 1280};  // in pixels; the host keeps it current
     std::uint64_t seed = 0;
+    // Saves made during play are written on a thread of their own; without it, in the frame, as a test needs them.
+    bool writesInBackground = false;
 
     std::function<double()> wallClock = [] { return 0.0; };  // seconds since 1970-01-01 UTC
     std::function<void(const std::string& url)> openLink = [](const std::string&) {};

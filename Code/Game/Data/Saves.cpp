@@ -1,13 +1,19 @@
 #include "Game/Data/Saves.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Value.h"
+#include "Engine/Platform/Platform.h"
+#include "Engine/Runtime.h"
 #include "Framework/UI/UIManager.h"
 #include "Game/Data/CardsData.h"
 #include "Game/Data/DataAsset.h"
@@ -28,6 +34,82 @@ constexpr std::size_t kMostSaveBytes = 64 << 20;
 constexpr float kQuietSeconds = 1.5f;
 constexpr float kMostUnsavedSeconds = 30;
 
+// What a save writes, made on the main thread.
+struct Job {
+    std::string gamePath, cardsPath;
+    std::string game, cards;
+    bool pairWhole = true;
+};
+
+// What came of it, with the lines for the log, which only the main thread writes.
+struct Written {
+    bool saved = false;
+    bool pairWhole = true;
+    std::vector<std::pair<Engine::LogLevel, std::string>> lines;
+};
+
+Written WriteToDisk(const Job& job);
+
+// A thread that writes one save at a time, so that syncing the files costs no frame.
+class Writer {
+public:
+    Writer() = default;
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+    // A save under way is finished first.
+    ~Writer() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    bool Busy() {
+        const std::lock_guard lock(mutex_);
+        return job_ || writing_;
+    }
+    void Start(Job job) {
+        const std::lock_guard lock(mutex_);
+        job_ = std::move(job);
+        if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+        changed_.notify_all();
+    }
+    void WaitUntilIdle() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !job_ && !writing_; });
+    }
+    std::optional<Written> Take() {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(done_, std::nullopt);
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            changed_.wait(lock, [this] { return stopping_ || job_; });
+            if (!job_) return;
+            const Job job = *std::exchange(job_, std::nullopt);
+            writing_ = true;
+            lock.unlock();
+            Written written = WriteToDisk(job);
+            lock.lock();
+            writing_ = false;
+            done_ = std::move(written);
+            changed_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::optional<Job> job_;
+    std::optional<Written> done_;
+    bool writing_ = false, stopping_ = false;
+    std::thread thread_;
+};
+
 struct SaveState {
     bool chosen = false;
     bool newGame = false;       // the last save, the first of its game, was cut short
@@ -40,6 +122,9 @@ struct SaveState {
     bool changed = false, spent = false;
     float unsavedSeconds = 0, quietSeconds = 0;
     int incomeScopes = 0;
+
+    // Last, so that it finishes its save before the rest of the state ends.
+    Writer writer;
 };
 
 SaveState& State() { return Engine::Service<SaveState>(); }
@@ -98,35 +183,74 @@ void Choose(SaveState& state) {
 }
 
 // The file as it is now becomes the previous one, which a later Write leaves alone.
-bool KeepPrevious(const std::string& path) {
+bool KeepPrevious(const std::string& path, Written& written) {
     std::string error;
     const std::string previous = path + kPrevious;
     if (IsAbsent(path) ? Engine::Files::Remove(previous, &error) : Engine::Files::Keep(path, previous, &error)) {
         return true;
     }
-    Engine::LogError("The game was not saved: the save before cannot be kept: {}", error);
+    written.lines.emplace_back(Engine::LogLevel::Error,
+                               "The game was not saved: the save before cannot be kept: " + error);
     return false;
 }
 
-bool WritePair(SaveState& state) {
-    DataAsset& data = DataAsset::Instance();
-    CardsData& cards = CardsData::Instance();
+bool WriteOne(const std::string& path, const std::string& text, Written& written) {
+    written.lines.emplace_back(Engine::LogLevel::Info, "Saving game settings to " + path);
+    std::string error;
+    if (Engine::Files::Write(path, text, &error)) return true;
+    written.lines.emplace_back(Engine::LogLevel::Error, fmt::format("The game was not saved to {}: {}", path, error));
+    return false;
+}
+
+// Touches nothing but the files, so that it may run on the writer's thread.
+Written WriteToDisk(const Job& job) {
+    Written written{.pairWhole = job.pairWhole};
+    if (written.pairWhole && !(KeepPrevious(job.gamePath, written) && KeepPrevious(job.cardsPath, written))) {
+        return written;
+    }
+    if (!WriteOne(job.gamePath, job.game, written)) return written;
+    written.pairWhole = false;
+    if (!WriteOne(job.cardsPath, job.cards, written)) return written;
+    written.pairWhole = written.saved = true;
+    return written;
+}
+
+// Both files as they are now, under the next stamp.
+std::optional<Job> Prepare(SaveState& state) {
     if (const std::string& failure = Runtime::Current().Failure(); !failure.empty()) {
         // A failed run may hold a new game in place of a save that it could not read.
         Engine::LogError("The game was not saved: {}", failure);
-        return false;
+        return std::nullopt;
     }
-    const std::string game = SavePath(DataAsset::kFileName);
-    const std::string collections = SavePath(CardsData::kFileName);
-    if (state.pairWhole && !(KeepPrevious(game) && KeepPrevious(collections))) return false;
-
+    DataAsset& data = DataAsset::Instance();
+    CardsData& cards = CardsData::Instance();
+    data.version = DataAsset::kVersion;
     data.SaveStamp = cards.SaveStamp = ++state.stamp;
-    if (!data.SaveToJSON(game)) return false;
-    state.pairWhole = false;
-    if (!cards.SaveToJSON(collections)) return false;
-    state.pairWhole = true;
-    state.fromPrevious = state.newGame = false;
-    return true;
+    return Job{.gamePath = SavePath(DataAsset::kFileName),
+               .cardsPath = SavePath(CardsData::kFileName),
+               .game = data.ToJson(),
+               .cards = cards.ToJson(),
+               .pairWhole = state.pairWhole};
+}
+
+// The marks are cleared when a save begins; one that fails leaves the game marked, to be tried again at the next mark
+// or after another half minute.
+void ClearMarks(SaveState& state) {
+    state.changed = state.spent = false;
+    state.unsavedSeconds = state.quietSeconds = 0;
+}
+
+void Apply(SaveState& state, const Written& written) {
+    for (const auto& [level, line] : written.lines) Engine::WriteLog(level, line);
+    state.pairWhole = written.pairWhole;
+    if (written.saved) state.fromPrevious = state.newGame = false;
+    if (!written.saved) state.changed = true;
+    if (std::exchange(state.failing, !written.saved) != state.failing) state.troubleChanged.Invoke(state.failing);
+}
+
+// What the writer has finished since last asked.
+void TakeWritten(SaveState& state) {
+    if (const std::optional<Written> written = state.writer.Take()) Apply(state, *written);
 }
 
 }  // namespace
@@ -140,13 +264,13 @@ std::optional<std::string> PathToLoad(const char* fileName) {
 
 bool SaveGame() {
     SaveState& state = State();
-    const bool saved = WritePair(state);
-    if (std::exchange(state.failing, !saved) != state.failing) state.troubleChanged.Invoke(state.failing);
-    // Tried again at the next mark, or after another half minute.
-    state.spent = false;
-    state.unsavedSeconds = state.quietSeconds = 0;
-    state.changed = !saved;
-    return saved;
+    state.writer.WaitUntilIdle();
+    TakeWritten(state);
+    ClearMarks(state);
+    const std::optional<Job> job = Prepare(state);
+    const Written written = job ? WriteToDisk(*job) : Written{.pairWhole = state.pairWhole};
+    Apply(state, written);
+    return written.saved;
 }
 
 bool SaveFailing() { return State().failing; }
@@ -163,10 +287,25 @@ void MarkSpentOrGranted() {
 
 void SaveWhenDue(float seconds) {
     SaveState& state = State();
+    TakeWritten(state);
     if (!state.changed) return;
     state.unsavedSeconds += seconds;
     if (state.spent) state.quietSeconds += seconds;
-    if ((state.spent && state.quietSeconds >= kQuietSeconds) || state.unsavedSeconds >= kMostUnsavedSeconds) SaveGame();
+    const bool due =
+        (state.spent && state.quietSeconds >= kQuietSeconds) || state.unsavedSeconds >= kMostUnsavedSeconds;
+    if (!due) return;
+    if (!Engine::GetPlatform().writesInBackground) {
+        SaveGame();
+        return;
+    }
+    // One save at a time: the next waits for this one, with its marks kept.
+    if (state.writer.Busy()) return;
+    ClearMarks(state);
+    if (std::optional<Job> job = Prepare(state)) {
+        state.writer.Start(std::move(*job));
+    } else {
+        Apply(state, {.pairWhole = state.pairWhole});
+    }
 }
 
 IncomeScope::IncomeScope() { ++State().incomeScopes; }

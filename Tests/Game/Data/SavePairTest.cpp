@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "Game/Data/CardsData.h"
 #include "Game/Data/DataAsset.h"
@@ -209,6 +211,40 @@ TEST_F(SavePairTest, SavesWithoutStampsLoadAndAFirstSaveCutShortStartsAfresh) {
     std::filesystem::remove(PathOf(DataAsset::kFileName));
     std::filesystem::remove(PathOf(CardsData::kFileName));
     EXPECT_EQ(Reloaded(), fresh);
+}
+
+// As in the game's window: the files are written on a thread of their own, and what came of it is told in a frame.
+TEST_F(SavePairTest, SavesDuringPlayAreWrittenBesideTheFramesAndToldInThem) {
+    platform.writesInBackground = true;
+    SaveTheMomentBefore();
+    StartBefore();
+    const auto playUntil = [](const std::function<bool()>& done) {
+        const auto start = std::chrono::steady_clock::now();
+        while (!done() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+            SaveWhenDue(0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    };
+
+    std::thread::id writer;
+    Engine::Files::SetFault([&](Step step, const std::string& path) {
+        writer = std::this_thread::get_id();
+        return step == Step::kWrite && path.find(CardsData::kFileName) != std::string::npos ? ENOSPC : 0;
+    });
+    UseTheVoucher();
+    MarkSpentOrGranted();
+    SaveWhenDue(2);
+    ASSERT_TRUE(playUntil(SaveFailing));
+    EXPECT_NE(writer, std::this_thread::get_id());
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr(CardsData::kFileName)));
+    EXPECT_EQ(Live(), kAfter) << "the game goes on";
+
+    Engine::Files::SetFault({});
+    MarkSpentOrGranted();
+    SaveWhenDue(2);
+    ASSERT_TRUE(playUntil([] { return !SaveFailing(); }));
+    EXPECT_EQ(Reloaded(), kAfter);
 }
 
 }  // namespace
