@@ -48,6 +48,33 @@ TEST_F(CameraTest, TheSceneFollowsMouseAndFingerThenGlidesToRest) {
     }
 }
 
+TEST_F(CameraTest, TheGroundUnderTheFingerStaysUnderItAtEveryZoomAndSize) {
+    constexpr float kGround = 10;
+    for (const auto& [size, depth] : {std::pair{Vec2{441, 784}, kRest.z},
+                                      {Vec2{441, 784}, 3.0f},
+                                      {Vec2{1080, 2340}, kRest.z},
+                                      {Vec2{1080, 2340}, 3.0f}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " at z " << depth);
+        EditSaves(AfterTutorial);
+        options.size = size;
+        Start();
+        Game::GameManager::Inst().CameraMotion({0, 1, depth}, 0.1f, SceneRoot());
+        Wait(0.5);
+        const Camera& camera = *Camera::Main();
+        const Vec2 finger = size * Vec2{0.3f, 0.25f}, way = size * Vec2{0.15f, 0.05f};
+        const Vec3 ground = camera.ScreenToWorld(WithZ(finger, kGround - Eye().z));
+        ASSERT_LT(Length(camera.WorldToScreen(ground).XY() - finger), 0.01);
+
+        for (const int pointer : {Input::kMouse, 0}) {
+            const Vec2 from = camera.WorldToScreen(ground).XY();
+            Pull(pointer, from, way, 20);
+            EXPECT_LT(Length(camera.WorldToScreen(ground).XY() - from - way), 0.5) << "pointer " << pointer;
+            Hands().Release(pointer, from + way);
+            Wait(1);
+        }
+    }
+}
+
 TEST_F(CameraTest, KeepsPaceWithAPointerThatSkipsFramesAndGlidesOnUnderOneThatRests) {
     Start();
     const auto canAt = [&] { return ScreenCenter(Find("World/Island/Can"))->y; };

@@ -21,6 +21,8 @@ constexpr Vec2 kReferenceScreen{720, 1280};
 constexpr float kDragDepth = -1;
 constexpr float kWheelAxisPerNotch = 0.1f;
 constexpr long kLongestReportGap = 5;  // frames
+// The camera never comes closer to the ground than its hard bound allows; this only keeps a stray scene value sane.
+constexpr float kNearestGround = 0.5f;
 
 constexpr Vec3 kHardMin{-24, -16, -25}, kHardMax{24, 16, 8};
 constexpr float kCreep = 0.01f;
@@ -43,6 +45,7 @@ void CameraFeet::Load(Settings& settings) {
     settings.Read("minDistance", minDistance);
     settings.Read("scaleFactor", scaleFactor);
     settings.Read("MoveFactor", MoveFactor);
+    settings.Read("groundZ", groundZ);
     settings.Read("useMouse", useMouse);
 }
 
@@ -110,11 +113,14 @@ void CameraFeet::FollowMouse() {
 // Fingers are followed even while they move nothing, so that a window which closes under them causes no jump.
 bool CameraFeet::PressMovesCamera() const { return !UIOpen && !Service<Pointers>().PressIsOnScreenWidget(); }
 
+// The shift one unit behind the camera, scaled to the ground's distance, keeps the ground under the finger at every
+// zoom and on every screen.
 void CameraFeet::MoveCamera(Vec2 point) {
     if (PressMovesCamera()) {
         const Vec3 from = m_Camera->ScreenToWorld(WithZ(lastSingleTouchPosition, kDragDepth));
         const Vec3 to = m_Camera->ScreenToWorld(WithZ(point, kDragDepth));
-        m_CameraOffset += WithZ((to - from).XY(), 0) * MoveFactor;
+        const float ground = std::max(groundZ - GetNode().Position().z, kNearestGround);
+        m_CameraOffset += WithZ((to - from).XY(), 0) * (ground * MoveFactor);
     }
     lastSingleTouchPosition = point;
 }

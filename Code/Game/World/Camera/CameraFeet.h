@@ -51,7 +51,8 @@ private:
     float maxDistance = 1;
     float minDistance = -1;
     float scaleFactor = 1;
-    float MoveFactor = 1;  // the distance at which the scene follows the finger one to one
+    float MoveFactor = 1;  // how far the ground follows the finger: 1 keeps it under the finger
+    float groundZ = 0;     // the depth of the islands' ground
     Engine::Vec2 oldPosition1, oldPosition2;
     Engine::Vec2 lastSingleTouchPosition;  // where the pan is measured from
     Engine::Vec3 m_CameraOffset;           // where the camera is to be
