@@ -62,6 +62,7 @@
 #include "Game/World/Rewards/SpeedUpController.h"
 #include "Game/World/Room/RoomCamera.h"
 #include "Game/World/Room/RoomController.h"
+#include "Game/World/Shared/WorldLabels.h"
 
 namespace Game {
 namespace {
@@ -120,6 +121,7 @@ void AddBehaviours(Behaviours& behaviours) {
     behaviours.Add<GuidePointer>("GuidePointer");
     behaviours.Add<InsectAI>("InsectAI");
     behaviours.Add<IslandController>("IslandController");
+    behaviours.Add<LabelKeeper>("LabelKeeper");
     behaviours.Add<Loading>("Loading");
     behaviours.Add<ManController>("ManController");
     behaviours.Add<piggyController>("PiggyController");
@@ -135,6 +137,7 @@ void AddBehaviours(Behaviours& behaviours) {
     behaviours.Add<TinyManAI>("TinyManAI");
     behaviours.Add<UIText>("UIText");
     behaviours.Add<WorkerBtn>("WorkerBtn");
+    behaviours.Add<WorldLabel>("WorldLabel");
 }
 
 }  // namespace

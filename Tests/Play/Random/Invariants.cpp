@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Platform/Platform.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Scene/Scene.h"
 #include "Game/Data/CardsData.h"
 #include "Game/Data/DataAsset.h"
@@ -12,6 +14,7 @@
 #include "Game/Managers/GuideManager.h"
 #include "Game/World/Camera/CameraFeet.h"
 #include "Game/World/Piggy/CoinController.h"
+#include "Game/World/Shared/WorldLabels.h"
 #include "Game/World/Shared/WorldParts.h"
 
 namespace Playtest {
@@ -60,6 +63,39 @@ void CheckCamera() {
     }
 }
 
+// What the keeper placed in the last frame, on screen; a pixel's drift since then is no overlap. Only what is solid,
+// the HUD and the piggy bank, may overlap.
+void CheckWorldLabels() {
+    constexpr float kDrift = 2;
+    const Camera* camera = Camera::Main();
+    if (!camera || camera != GameManager::Inst().mCamera->TryGet<Camera>()) return;
+    const Rect screen{{}, GetPlatform().screenSize};
+    const auto shrunk = [](Rect rect) {
+        return Rect{rect.min + Vec2{kDrift, kDrift}, rect.max - Vec2{kDrift, kDrift}};
+    };
+    struct Placed {
+        std::string what;
+        Rect rect;
+        bool solid;
+    };
+    std::vector<Placed> placed;
+    for (const Rect& panel : LabelKeeper::HudPanels()) placed.push_back({"the HUD", shrunk(panel), true});
+    for (const WorldLabel* label : WorldLabel::All()) {
+        const auto covered = label->Covered(*camera);
+        if (!label->Shown() || !covered || !covered->Overlaps(screen)) continue;
+        const Placed here{label->GetNode().Path(), shrunk(*covered), label->solid};
+        for (const Placed& other : placed) {
+            if (!(here.solid && other.solid) && here.rect.Overlaps(other.rect)) {
+                throw Failure(fmt::format("{} overlaps {}: ({}, {})-({}, {}) and ({}, {})-({}, {})", here.what,
+                                          other.what, here.rect.min.x, here.rect.min.y, here.rect.max.x,
+                                          here.rect.max.y, other.rect.min.x, other.rect.min.y, other.rect.max.x,
+                                          other.rect.max.y));
+            }
+        }
+        placed.push_back(here);
+    }
+}
+
 bool IsWindow(const Node& node) { return node.name.find("indow") != std::string::npos; }
 
 // The HUD is no popup, but has some among its children.
@@ -82,6 +118,7 @@ void CheckInvariants(Driver& driver) {
     CheckBalances();
     CheckIslandCoins();
     CheckCamera();
+    CheckWorldLabels();
 }
 
 std::vector<const Node*> OpenPopups() {

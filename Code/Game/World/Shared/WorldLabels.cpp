@@ -1,0 +1,238 @@
+#include "Game/World/Shared/WorldLabels.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <tuple>
+
+#include "Engine/Platform/Platform.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Projection.h"
+#include "Engine/Render/Visual.h"
+#include "Engine/Runtime.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/Settings.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+
+namespace Game {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float kFadeSeconds = 0.15f;
+// A hidden label comes back only with this much room, so that one at the edge of another does not flicker.
+constexpr float kRoomToComeBack = 6;
+constexpr float kSeen = 0.3f;  // of opacity
+// A HUD picture that covers more of the screen than this is a backdrop or a dimming, not a panel.
+constexpr float kLargestPanel = 0.3f;
+constexpr int kDeepestPart = 4;
+constexpr const char* kHud = "UIRoot/Bottom/MainGameUI(Clone)/";
+
+constexpr long kHudFrames = 6;
+
+struct Labels {
+    std::vector<Handle<WorldLabel>> all;
+    std::vector<Rect> hud;
+    long hudFrame = -kHudFrames;
+};
+
+Rect Around(const Rect& a, const Rect& b) {
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+Rect Grown(const Rect& rect, float by) { return {rect.min - Vec2{by, by}, rect.max + Vec2{by, by}}; }
+
+std::array<Vec2, 4> Corners(const Rect& rect) {
+    return {rect.min, rect.max, Vec2{rect.min.x, rect.max.y}, Vec2{rect.max.x, rect.min.y}};
+}
+
+bool HasArea(const Rect& rect) { return rect.Size().x > 0 && rect.Size().y > 0; }
+
+void Extend(std::optional<Rect>& whole, const Rect& part) { whole = whole ? Around(*whole, part) : part; }
+
+// Whether the node shows a picture with something in it or a text with something to say. Its children are laid out
+// on the way, as drawing would, which may not have happened since they changed.
+bool ArrangeAndShows(const Node& node) {
+    bool shows = false;
+    for (const auto& behaviour : node.GetBehaviours()) {
+        auto* visual = behaviour->IsRunning() ? dynamic_cast<Visual*>(behaviour.get()) : nullptr;
+        if (!visual) continue;
+        if (visual->GetRole() == Visual::Role::Arranges) visual->Arrange();
+        if (visual->GetRole() != Visual::Role::Paints) continue;
+        if (const auto* image = dynamic_cast<const Image*>(visual)) {
+            shows = shows || (image->sprite && image->color.a >= kSeen);
+        } else if (const auto* text = dynamic_cast<const Text*>(visual)) {
+            shows = shows || !text->text.empty();
+        }
+    }
+    return shows;
+}
+
+// Without what animation lays over it, which is brought up to date only when the scene is drawn.
+Affine ToParent(const Node& node) { return Affine::From(node.LocalPosition(), node.rotation, node.scale, node.yaw); }
+
+// `toScreen` takes a local point to (x * depth, y * depth, depth) in the world, and to pixels under a screen canvas.
+std::optional<Rect> Project(const Rect& local, const Affine& toScreen, bool inWorld) {
+    std::optional<Rect> covered;
+    for (const Vec2 corner : Corners(local)) {
+        const Vec3 mapped = toScreen.Point(WithZ(corner, 0));
+        if (inWorld && mapped.z < Projection::kNearestDepth) return std::nullopt;
+        const Vec2 at = inWorld ? mapped.XY() / mapped.z : mapped.XY();
+        Extend(covered, {at, at});
+    }
+    return covered;
+}
+
+void CoverScreen(const Node& node, const Affine& toScreen, float largest, std::vector<Rect>& panels) {
+    if (node.opacity < kSeen) return;
+    if (ArrangeAndShows(node)) {
+        const auto covered = Project(node.LocalRect(), toScreen, false);
+        if (HasArea(*covered) && covered->Size().x * covered->Size().y <= largest) panels.push_back(*covered);
+    }
+    for (const auto& child : node.Children()) {
+        if (child->Active()) CoverScreen(*child, toScreen * ToParent(*child), largest, panels);
+    }
+}
+
+}  // namespace
+
+std::vector<WorldLabel*> WorldLabel::All() {
+    std::vector<WorldLabel*> running;
+    for (const Handle<WorldLabel>& handle : Service<Labels>().all) {
+        if (WorldLabel* label = handle.Get(); label && label->IsRunning()) running.push_back(label);
+    }
+    return running;
+}
+
+void WorldLabel::Load(Settings& settings) {
+    settings.Read("rank", rank);
+    settings.Read("solid", solid);
+}
+
+// It fades in once there is room for it.
+void WorldLabel::OnEnable() {
+    shown_ = false;
+    GetNode().opacity = 0;
+    auto& labels = Service<Labels>().all;
+    std::erase_if(labels, [](const Handle<WorldLabel>& label) { return !label; });
+    labels.emplace_back(this);
+}
+
+void WorldLabel::OnDisable() {
+    std::erase_if(Service<Labels>().all,
+                  [this](const Handle<WorldLabel>& label) { return !label || label.Get() == this; });
+    shown_ = true;
+    GetNode().opacity = 1;
+}
+
+std::optional<Rect> WorldLabel::Covered(const Camera& camera) const { return Covered(camera.ToScreen()); }
+
+// Templates give a label its parts once and for all; which of them show changes.
+void WorldLabel::FindParts(const Node& node, std::vector<const Node*>& way) {
+    for (const auto& behaviour : node.GetBehaviours()) {
+        Part part{.way = way};
+        part.image = dynamic_cast<const Image*>(behaviour.get());
+        part.text = dynamic_cast<const Text*>(behaviour.get());
+        if (part.image || part.text) parts_.push_back(std::move(part));
+    }
+    if (static_cast<int>(way.size()) == kDeepestPart) return;
+    for (const auto& child : node.Children()) {
+        way.push_back(child.get());
+        FindParts(*child, way);
+        way.pop_back();
+    }
+}
+
+// The label's own opacity is its fade, which must not hide it from itself. Its own rectangle counts only when nothing
+// in it shows, as for a button that is drawn by the world around it.
+std::optional<Rect> WorldLabel::Covered(const Affine& worldToScreen) const {
+    if (!found_) {
+        std::vector<const Node*> way;
+        const_cast<WorldLabel*>(this)->FindParts(GetNode(), way);
+        const_cast<WorldLabel*>(this)->found_ = true;
+    }
+    const Affine toScreen = worldToScreen * GetNode().ToWorld();
+    std::optional<Rect> covered;
+    for (const Part& part : parts_) {
+        const bool shows = part.image ? part.image->IsRunning() && part.image->sprite && part.image->color.a >= kSeen
+                                      : part.text->IsRunning() && !part.text->text.empty();
+        if (!shows) continue;
+        Affine map = toScreen;
+        bool seen = true;
+        for (const Node* step : part.way) {
+            seen = step->Active() && step->opacity >= kSeen;
+            if (!seen) break;
+            map = map * ToParent(*step);
+        }
+        const Node& drawn = part.way.empty() ? GetNode() : *part.way.back();
+        if (!seen) continue;
+        const auto rect = Project(drawn.LocalRect(), map, true);
+        if (!rect) return std::nullopt;
+        Extend(covered, *rect);
+    }
+    if (const Rect own = GetNode().LocalRect(); !covered && HasArea(own)) return Project(own, toScreen, true);
+    return covered;
+}
+
+void WorldLabel::Fade(bool shown) {
+    shown_ = shown;
+    const float step = DeltaTime() / kFadeSeconds;
+    float& opacity = GetNode().opacity;
+    opacity = std::clamp(opacity + (shown ? step : -step), 0.0f, 1.0f);
+}
+
+const std::vector<Rect>& LabelKeeper::HudPanels() {
+    Labels& labels = Service<Labels>();
+    const long frame = Runtime::Current().Frame();
+    if (frame - labels.hudFrame < kHudFrames && frame >= labels.hudFrame) return labels.hud;
+    labels.hudFrame = frame;
+    std::vector<Rect>& panels = labels.hud;
+    panels.clear();
+    const Vec2 screen = GetPlatform().screenSize;
+    // The HUD's own controls, and not the windows that it opens.
+    for (const char* part : {"Top", "Bottom"}) {
+        const Node* controls = SceneRoot().Find(std::string(kHud) + part);
+        if (controls && controls->ActiveInHierarchy()) {
+            CoverScreen(*controls, controls->ToWorld(), screen.x * screen.y * kLargestPanel, panels);
+        }
+    }
+    return panels;
+}
+
+void LabelKeeper::LateUpdate() {
+    const Camera* camera = GetNode().TryGet<Camera>();
+    if (!camera || Camera::Main() != camera) return;
+
+    struct Placing {
+        WorldLabel* label;
+        std::optional<Rect> covered;
+    };
+    const Affine worldToScreen = camera->ToScreen();
+    std::vector<Placing> placing;
+    for (WorldLabel* label : WorldLabel::All()) placing.push_back({label, label->Covered(worldToScreen)});
+    if (placing.empty()) return;
+    // Solid ones first, then by rank; among equals what shows already stays, and the nearer the bottom of the screen,
+    // the further in front.
+    std::ranges::stable_sort(placing, [](const Placing& a, const Placing& b) {
+        const auto key = [](const Placing& p) {
+            return std::tuple{!p.label->solid, -p.label->rank, !p.label->Shown(), p.covered ? p.covered->min.y : 0.0f};
+        };
+        return key(a) < key(b);
+    });
+
+    const Rect screen{{}, GetPlatform().screenSize};
+    std::vector<Rect> taken = HudPanels();
+    for (const auto& [label, covered] : placing) {
+        if (!covered || !covered->Overlaps(screen)) continue;
+        const Rect needed = label->Shown() ? *covered : Grown(*covered, kRoomToComeBack);
+        const bool room =
+            label->solid || std::ranges::none_of(taken, [&](const Rect& r) { return r.Overlaps(needed); });
+        label->Fade(room);
+        if (room) taken.push_back(*covered);
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,67 @@
+// What floats over the islands keeps clear of the HUD and of itself. Each frame, after the camera has moved, the labels
+// are placed from the highest rank down: one that would overlap a HUD panel or a label already placed fades out until
+// there is room for it again. A solid one, such as the piggy bank, is always placed, and only keeps others off. The
+// tutorial's hands and hints are no labels: they point at one, and are placed clear of the HUD by the camera.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "Engine/Core/Math.h"
+#include "Engine/Scene/Node.h"
+
+namespace Engine {
+class Camera;
+class Image;
+class Text;
+}  // namespace Engine
+
+namespace Game {
+
+class WorldLabel : public Engine::Behaviour {
+public:
+    int rank = 0;  // a higher one keeps its place
+    bool solid = false;
+
+    // Those that are running now.
+    static std::vector<WorldLabel*> All();
+
+    void Load(Engine::Settings& settings) override;
+
+    // The screen pixels that its pictures and texts cover now; none when nothing of it is in front of the camera.
+    std::optional<Engine::Rect> Covered(const Engine::Camera& camera) const;
+    std::optional<Engine::Rect> Covered(const Engine::Affine& worldToScreen) const;
+    bool Shown() const { return shown_; }
+
+private:
+    friend class LabelKeeper;
+
+    // What it is drawn with: a picture or a text, with the way down to it from the label.
+    struct Part {
+        std::vector<const Engine::Node*> way;  // from the label's child down; empty for the label itself
+        const Engine::Image* image = nullptr;
+        const Engine::Text* text = nullptr;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Fade(bool shown);
+    void FindParts(const Engine::Node& node, std::vector<const Engine::Node*>& way);
+
+    bool shown_ = false;
+    bool found_ = false;
+    std::vector<Part> parts_;
+};
+
+// On the island camera, after its feet.
+class LabelKeeper : public Engine::Behaviour {
+public:
+    // What the HUD draws, in screen pixels, less what covers much of the screen. It is looked at again every few
+    // frames: a HUD control moves seldom, and a label fades no faster.
+    static const std::vector<Engine::Rect>& HudPanels();
+
+private:
+    void LateUpdate() override;
+};
+
+}  // namespace Game
