@@ -36,6 +36,8 @@ constexpr ChildPath kRewardText{2, 0};
 constexpr int kCycleSeconds = 30, kFirstExtraSeconds = 50, kExtraSeconds = 40;
 constexpr float kGuidedHeartSeconds = 1.5f, kHeartSeconds = 8, kRequestSeconds = 30;
 constexpr int kWantedItems = 3;  // people ask for one of the most collected
+// The close-up looks at a point above the person, so that the hint over his head stays clear of the HUD's top row.
+constexpr float kHintLift = 1.2f, kLookSeconds = 0.5f;
 
 int DrawRequestTurn() { return Random().Int(2, 4); }
 
@@ -159,7 +161,8 @@ void ManController::Guide() {
     mSequence.Kill();
     maxcount = 0;
     TinyManAI& person = *GetNode().FindAbove<TinyManAI>();
-    GameManager::Inst().LookAt(person.GetNode(), GameManager::kCloseUpDepth, this, [this, &person] {
+    const Vec2 above = person.GetNode().Position().XY() + Vec2{0, kHintLift};
+    GameManager::Inst().CameraMotion(WithZ(above, GameManager::kCloseUpDepth), kLookSeconds, this, [this, &person] {
         person.ShowBubble(true);  // also while he is visiting a building
         onReady();
     });
