@@ -1,7 +1,9 @@
 // Eggs and insects, on their island and in their window.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Assets/Sprite.h"
@@ -302,6 +304,30 @@ TEST_F(InsectsTest, InsectsWalkAskAndDropCoinsWhileThereIsRoom) {
     }
     EXPECT_EQ(Coins().Current, 6);
     EXPECT_EQ(Find("World/#5").ChildCount(), 6);
+}
+
+// Measured over four minutes: how near each insect comes to its nearest neighbour, on average.
+TEST_F(InsectsTest, ElevenInsectsSpreadOverTheirIsland) {
+    EditSaves(LateGame);
+    Start();
+    const Engine::Node& island = Find("World/Insect");
+    ASSERT_EQ(island.ChildCount(), 11);
+    float sum = 0;
+    int samples = 0;
+    for (int glance = 0; glance < 48; ++glance) {
+        Wait(5);
+        for (const auto& insect : island.Children()) {
+            float nearest = std::numeric_limits<float>::max();
+            for (const auto& other : island.Children()) {
+                if (other != insect)
+                    nearest = std::min(nearest, Length(other->Position().XY() - insect->Position().XY()));
+            }
+            sum += nearest;
+            ++samples;
+        }
+    }
+    // Drawn anywhere, they kept 0.69 apart; drawn into room, 0.98.
+    EXPECT_GT(sum / static_cast<float>(samples), 0.85f);
 }
 
 TEST_F(InsectsTest, EggsKeepTheirCellsAndNeedsOverARestart) {

@@ -1,6 +1,8 @@
 #include "Game/World/GridInit.h"
 
 #include <algorithm>
+#include <limits>
+#include <tuple>
 
 #include "Engine/AI/Blackboard.h"
 #include "Engine/Core/Random.h"
@@ -20,6 +22,7 @@ constexpr Cell kCentreStand{24, 11};
 constexpr Cell kBandStands[] = {{23, 12}, {25, 12}, {23, 10}, {25, 10}};
 constexpr Cell kElbowRoom[] = {{24, 12}, {24, 10}, {23, 11}, {25, 11}};
 constexpr Cell kBesideBirthCell{31, 13};
+constexpr int kRoomyDraws = 24;
 
 bool Holds(const std::vector<Cell>& cells, Cell cell) { return std::ranges::find(cells, cell) != cells.end(); }
 
@@ -34,6 +37,30 @@ Cell GridInit::Pool::TakeAny() {
     const Cell cell = Pick();
     Take(cell);
     return cell;
+}
+
+// Of a few cells drawn at random, the one furthest from those already taken, so that a crowd spreads out.
+Cell GridInit::Pool::TakeRoomy() {
+    if (free.empty() || free.size() == all.size()) return TakeAny();
+    const auto order = [](Cell a, Cell b) { return std::tie(a.x, a.y) < std::tie(b.x, b.y); };
+    std::vector<Cell> sorted = free;
+    std::ranges::sort(sorted, order);
+    std::vector<Cell> taken;
+    for (const Cell cell : all) {
+        if (!std::ranges::binary_search(sorted, cell, order)) taken.push_back(cell);
+    }
+    Cell best;
+    int bestRoom = -1;
+    for (int draw = 0; draw < kRoomyDraws; ++draw) {
+        const Cell cell = Pick();
+        int room = std::numeric_limits<int>::max();
+        for (const Cell other : taken) {
+            room = std::min(room, (cell.x - other.x) * (cell.x - other.x) + (cell.y - other.y) * (cell.y - other.y));
+        }
+        if (room > bestRoom) std::tie(best, bestRoom) = std::tuple{cell, room};
+    }
+    Take(best);
+    return best;
 }
 
 bool GridInit::Pool::Take(Cell cell) { return std::erase(free, cell) > 0; }
@@ -53,6 +80,7 @@ void GridInit::Load(Settings& settings) {
     settings.Read("gridWorldSize", gridWorldSize);
     settings.Read("nodeRadius", nodeRadius);
     settings.Read("islandindex", islandindex);
+    settings.Read("spread", spread);
     settings.Expect("nodeRadius", nodeRadius > 0, "must be above 0");
 }
 
@@ -97,10 +125,10 @@ void GridInit::CreateGrid() {
     plist1.all = plist1.free;
 }
 
-Cell GridInit::GetOrginPoint() { return plist.TakeAny(); }
+Cell GridInit::GetOrginPoint() { return spread ? plist.TakeRoomy() : plist.TakeAny(); }
 
 Cell GridInit::GetTargePoint(Cell current) {
-    const Cell target = plist.TakeAny();
+    const Cell target = GetOrginPoint();
     ReturnTargePoint(current);
     return target;
 }

@@ -71,6 +71,7 @@ private:
 
         Cell Pick() const;
         Cell TakeAny();
+        Cell TakeRoomy();
         bool Take(Cell cell);
         void Return(Cell cell);
     };
@@ -94,6 +95,7 @@ private:
     Pool plist;   // targets
     Pool plist1;  // party stands
     int islandindex = 0;
+    bool spread = false;  // targets are drawn away from those taken
 };
 
 }  // namespace Game
