@@ -63,8 +63,8 @@ void CheckCamera() {
     }
 }
 
-// What the keeper placed in the last frame, on screen; a pixel's drift since then is no overlap. Only what is solid,
-// the HUD and the piggy bank, may overlap.
+// What the keeper placed when it last placed the labels, on screen; a pixel's rounding is no overlap. Only what is
+// solid, the HUD and the piggy bank, may overlap.
 void CheckWorldLabels() {
     constexpr float kDrift = 2;
     const Camera* camera = Camera::Main();
@@ -79,9 +79,9 @@ void CheckWorldLabels() {
         bool solid;
     };
     std::vector<Placed> placed;
-    for (const Rect& panel : LabelKeeper::HudPanels()) placed.push_back({"the HUD", shrunk(panel), true});
+    for (const Rect& panel : LabelKeeper::PlacedAgainst()) placed.push_back({"the HUD", shrunk(panel), true});
     for (const WorldLabel* label : WorldLabel::All()) {
-        const auto covered = label->Covered(*camera);
+        const auto& covered = label->Placed();
         if (!label->Shown() || !covered || !covered->Overlaps(screen)) continue;
         const Placed here{label->GetNode().Path(), shrunk(*covered), label->solid};
         for (const Placed& other : placed) {

@@ -30,12 +30,16 @@ constexpr float kLargestPanel = 0.3f;
 constexpr int kDeepestPart = 4;
 constexpr const char* kHud = "UIRoot/Bottom/MainGameUI(Clone)/";
 
-constexpr long kHudFrames = 6;
+constexpr long kHudFrames = 12;
+// Labels are placed again every few frames, and fade on every frame: a fade takes nine, so nobody sees the delay, and
+// the placing, which is the costly part, is done a third as often.
+constexpr long kPlacingFrames = 3;
 
 struct Labels {
     std::vector<Handle<WorldLabel>> all;
     std::vector<Rect> hud;
     long hudFrame = -kHudFrames;
+    std::vector<Rect> placedAgainst;
 };
 
 Rect Around(const Rect& a, const Rect& b) {
@@ -177,12 +181,13 @@ std::optional<Rect> WorldLabel::Covered(const Affine& worldToScreen) const {
     return covered;
 }
 
-void WorldLabel::Fade(bool shown) {
-    shown_ = shown;
-    const float step = DeltaTime() / kFadeSeconds;
+void WorldLabel::Fade(float seconds) {
+    const float step = seconds / kFadeSeconds;
     float& opacity = GetNode().opacity;
-    opacity = std::clamp(opacity + (shown ? step : -step), 0.0f, 1.0f);
+    opacity = std::clamp(opacity + (shown_ ? step : -step), 0.0f, 1.0f);
 }
+
+const std::vector<Rect>& LabelKeeper::PlacedAgainst() { return Service<Labels>().placedAgainst; }
 
 const std::vector<Rect>& LabelKeeper::HudPanels() {
     Labels& labels = Service<Labels>();
@@ -205,14 +210,21 @@ const std::vector<Rect>& LabelKeeper::HudPanels() {
 void LabelKeeper::LateUpdate() {
     const Camera* camera = GetNode().TryGet<Camera>();
     if (!camera || Camera::Main() != camera) return;
+    const std::vector<WorldLabel*> labels = WorldLabel::All();
+    Place(*camera, labels);
+    for (WorldLabel* label : labels) label->Fade(DeltaTime());
+}
+
+void LabelKeeper::Place(const Camera& camera, const std::vector<WorldLabel*>& labels) {
+    if (Runtime::Current().Frame() % kPlacingFrames != 0) return;
 
     struct Placing {
         WorldLabel* label;
         std::optional<Rect> covered;
     };
-    const Affine worldToScreen = camera->ToScreen();
+    const Affine worldToScreen = camera.ToScreen();
     std::vector<Placing> placing;
-    for (WorldLabel* label : WorldLabel::All()) placing.push_back({label, label->Covered(worldToScreen)});
+    for (WorldLabel* label : labels) placing.push_back({label, label->Covered(worldToScreen)});
     if (placing.empty()) return;
     // Solid ones first, then by rank; among equals what shows already stays, and the nearer the bottom of the screen,
     // the further in front.
@@ -225,12 +237,14 @@ void LabelKeeper::LateUpdate() {
 
     const Rect screen{{}, GetPlatform().screenSize};
     std::vector<Rect> taken = HudPanels();
+    Service<Labels>().placedAgainst = taken;
     for (const auto& [label, covered] : placing) {
+        label->placed_ = covered;
         if (!covered || !covered->Overlaps(screen)) continue;
         const Rect needed = label->Shown() ? *covered : Grown(*covered, kRoomToComeBack);
         const bool room =
             label->solid || std::ranges::none_of(taken, [&](const Rect& r) { return r.Overlaps(needed); });
-        label->Fade(room);
+        label->shown_ = room;
         if (room) taken.push_back(*covered);
     }
 }

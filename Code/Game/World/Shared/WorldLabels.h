@@ -32,6 +32,8 @@ public:
     std::optional<Engine::Rect> Covered(const Engine::Camera& camera) const;
     std::optional<Engine::Rect> Covered(const Engine::Affine& worldToScreen) const;
     bool Shown() const { return shown_; }
+    // Where it was when the keeper last placed it.
+    const std::optional<Engine::Rect>& Placed() const { return placed_; }
 
 private:
     friend class LabelKeeper;
@@ -45,11 +47,12 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
-    void Fade(bool shown);
+    void Fade(float seconds);
     void FindParts(const Engine::Node& node, std::vector<const Engine::Node*>& way);
 
     bool shown_ = false;
     bool found_ = false;
+    std::optional<Engine::Rect> placed_;
     std::vector<Part> parts_;
 };
 
@@ -59,9 +62,12 @@ public:
     // What the HUD draws, in screen pixels, less what covers much of the screen. It is looked at again every few
     // frames: a HUD control moves seldom, and a label fades no faster.
     static const std::vector<Engine::Rect>& HudPanels();
+    // The HUD's panels as they were when the labels were last placed.
+    static const std::vector<Engine::Rect>& PlacedAgainst();
 
 private:
     void LateUpdate() override;
+    void Place(const Engine::Camera& camera, const std::vector<WorldLabel*>& labels);
 };
 
 }  // namespace Game
