@@ -1,0 +1,71 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <regex>
+
+#include "Engine/Core/Files.h"
+#include "Play/HudPlayTest.h"
+
+namespace Playtest {
+namespace {
+
+using namespace Game;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SaveNoteTest : public HudPlayTest {
+protected:
+    // Writes a middle game in `language`, then spoils one field of Game-data.json, or the whole of Card-data.json.
+    void Damage(Language language, bool wholeFile) {
+        EditSaves([&](DataAsset& game, CardsData& cards) {
+            MiddleGame(game, cards);
+            game.setdata.language = language;
+        });
+        const std::string game = options.data + "/Game-data.json", cards = options.data + "/Card-data.json";
+        if (wholeFile) {
+            std::ofstream(cards) << "{\"goldtoken\": ";
+        } else {
+            const std::string text = Engine::Files::Read(game).value();
+            std::ofstream(game) << std::regex_replace(text, std::regex("\"Diamond\": \\d+"), "\"Diamond\": \"many\"");
+        }
+    }
+};
+
+TEST_F(SaveNoteTest, TheCaptainSaysOnceWhatWasDoneToADamagedSaveInEachLanguage) {
+    for (const Language language :
+         {Language::kEnglish, Language::kKorean, Language::kChineseTraditional, Language::kChineseSimplified}) {
+        for (const bool wholeFile : {false, true}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(language) << (wholeFile ? " lost" : " mended"));
+            Damage(language, wholeFile);
+            Start();
+            const std::string shown = Hud(wholeFile ? "SaveLost" : "SaveMended");
+            EXPECT_TRUE(Active(shown));
+            EXPECT_FALSE(Active(Hud(wholeFile ? "SaveMended" : "SaveLost")));
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(wholeFile ? "Card-data.json" : "Diamond")));
+            EXPECT_THAT(FaultyTexts(), testing::IsEmpty());
+            EXPECT_EQ(Saved().setdata.language, language);
+
+            Tap(shown);
+            EXPECT_FALSE(Active(shown));
+        }
+    }
+}
+
+TEST_F(SaveNoteTest, TheNoteGoesByItselfAndDoesNotComeBackWithTheNextHud) {
+    Damage(Language::kEnglish, false);
+    Start();
+    TakeErrors();
+    EXPECT_TRUE(Active(Hud("SaveMended")));
+    Wait(13);
+    EXPECT_FALSE(Active(Hud("SaveMended")));
+    ChangeLanguage(Language::kKorean);
+    EXPECT_FALSE(Active(Hud("SaveMended")));
+
+    // The next start finds the save mended.
+    Restart();
+    EXPECT_FALSE(Active(Hud("SaveMended")));
+    EXPECT_EQ(Saved().Diamond, 20);
+}
+
+}  // namespace
+}  // namespace Playtest
