@@ -11,4 +11,7 @@ struct SaveReport {
 // This run's report. The saves fill it in when they are first used.
 SaveReport& LoadedSaves();
 
+// True once both saves are in use and may be written: none was left unread, or refused as newer.
+bool SavesCanBeKept();
+
 }  // namespace Game

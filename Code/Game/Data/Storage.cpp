@@ -89,7 +89,7 @@ void Describe(Serializer& field, CoinType& coin) {
 Value LoadAsset(const std::string& name) {
     const auto asset = Engine::Resources::Load<Engine::TextAsset>(name);
     std::optional<Value> json = asset ? Value::Parse(asset->text) : std::nullopt;
-    if (!json) Engine::Panic("The package lacks the data asset " + name);
+    if (!json) Engine::Stop("The package lacks the data asset " + name);
     return std::move(*json);
 }
 

@@ -35,6 +35,7 @@ public:
     }
 
     static void Set(const T& content) { Engine::Service<Live>().instance_ = content; }
+    static bool Loaded() { return Engine::Service<Live>().instance_.has_value(); }
 
 private:
     std::optional<T> instance_;
@@ -45,9 +46,14 @@ void Describe(Engine::Serializer& field, CoinType& coin);
 // The JSON of a built-in asset, which the package must have.
 Engine::Value LoadAsset(const std::string& name);
 
+// The run stops when the asset holds a value out of its range.
 template <class T>
 T ReadAsset(const std::string& name) {
-    return Engine::Serializer::Read<T>(LoadAsset(name));
+    try {
+        return Engine::Serializer::Read<T>(LoadAsset(name));
+    } catch (const Engine::Serializer::Error& error) {
+        Engine::Stop("The data asset " + name + " of the package is damaged: " + error.what());
+    }
 }
 
 std::string SavePath(const char* fileName);
