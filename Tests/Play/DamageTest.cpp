@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "Engine/Core/Files.h"
+#include "Engine/Runtime.h"
 #include "Play/HudPlayTest.h"
 
 namespace Playtest {
@@ -13,7 +14,7 @@ using namespace Game;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class SaveNoteTest : public HudPlayTest {
+class DamageTest : public HudPlayTest {
 protected:
     // Writes a middle game in `language`, then spoils one field of Game-data.json, or the whole of Card-data.json.
     void Damage(Language language, bool wholeFile) {
@@ -31,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(SaveNoteTest, TheCaptainSaysOnceWhatWasDoneToADamagedSaveInEachLanguage) {
+TEST_F(DamageTest, TheCaptainSaysOnceWhatWasDoneToADamagedSaveInEachLanguage) {
     for (const Language language :
          {Language::kEnglish, Language::kKorean, Language::kChineseTraditional, Language::kChineseSimplified}) {
         for (const bool wholeFile : {false, true}) {
@@ -51,7 +52,7 @@ TEST_F(SaveNoteTest, TheCaptainSaysOnceWhatWasDoneToADamagedSaveInEachLanguage) 
     }
 }
 
-TEST_F(SaveNoteTest, TheNoteGoesByItselfAndDoesNotComeBackWithTheNextHud) {
+TEST_F(DamageTest, TheNoteGoesByItselfAndDoesNotComeBackWithTheNextHud) {
     Damage(Language::kEnglish, false);
     Start();
     TakeErrors();
@@ -65,6 +66,25 @@ TEST_F(SaveNoteTest, TheNoteGoesByItselfAndDoesNotComeBackWithTheNextHud) {
     Restart();
     EXPECT_FALSE(Active(Hud("SaveMended")));
     EXPECT_EQ(Saved().Diamond, 20);
+}
+
+TEST_F(DamageTest, AFailureMidGameSavesFirstButNeverOverASaveItCouldNotUse) {
+    StartWith();
+    Saved().Diamond = 4321;
+    Engine::Runtime::Current().Fail("a stand-in for damaged content");
+    EXPECT_THROW(Wait(1), Failure);
+    const std::string game = options.data + "/Game-data.json";
+    EXPECT_THAT(Engine::Files::Read(game).value(), HasSubstr("\"Diamond\": 4321"));
+
+    EditSaves([](DataAsset& data, CardsData& cards) { MiddleGame(data, cards); });
+    std::string newer = Engine::Files::Read(game).value();
+    newer.replace(newer.find("\"version\": 4"), 12, "\"version\": 5");
+    std::ofstream(game) << newer;
+    const std::string cards = Engine::Files::Read(options.data + "/Card-data.json").value();
+    EXPECT_THROW(Start(), Failure);
+    EXPECT_EQ(Engine::Files::Read(game), newer);
+    EXPECT_EQ(Engine::Files::Read(options.data + "/Card-data.json"), cards);
+    EXPECT_THAT(Engine::Runtime::Current().Failure(), HasSubstr("newer version"));
 }
 
 }  // namespace
