@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Files.h"
 #include "Engine/Runtime.h"
+#include "Game/World/Shared/Purse.h"
 #include "Play/HudPlayTest.h"
 
 namespace Playtest {
@@ -85,6 +86,50 @@ TEST_F(DamageTest, AFailureMidGameSavesFirstButNeverOverASaveItCouldNotUse) {
     EXPECT_EQ(Engine::Files::Read(game), newer);
     EXPECT_EQ(Engine::Files::Read(options.data + "/Card-data.json"), cards);
     EXPECT_THAT(Engine::Runtime::Current().Failure(), HasSubstr("newer version"));
+}
+
+TEST_F(DamageTest, HostileAmountsBecomeValuesThatTheGameCanComputeWith) {
+    EditSaves([](DataAsset& data, CardsData& cards) { MiddleGame(data, cards); });
+    const auto edit = [this](const std::string& file, const std::function<void(Engine::Value&)>& change) {
+        Engine::Value json = Engine::Value::Parse(Engine::Files::Read(options.data + "/" + file).value()).value();
+        change(json);
+        std::ofstream(options.data + "/" + file) << json.Dump();
+    };
+    constexpr int kMost = 2'000'000'000;
+    edit("Game-data.json", [](Engine::Value& data) {
+        data.Set("DiamondAdTime", -kMost);
+        data.Set("SpeedUpTime", kMost);
+        data.Set("OfflineTime", Engine::Value::Parse(R"({"time": -2000000000, "maxtime": 2000000000})").value());
+        data.Set("Diamond", -kMost);
+        data.Set("Sguide", 10);
+        data.Find("LScenes")->Items().at(0).Set("collecttime", -kMost);
+        data.Find("timesystem")->Set("time", -kMost);
+    });
+    edit("Card-data.json", [](Engine::Value& cards) {
+        cards.Set("goldtoken", -kMost);
+        cards.Find("Coindata")->Set("Current", -1000);
+    });
+    Start();
+    TakeErrors();
+    // A year and more away runs every countdown out.
+    Restart(400 * 24 * 3600.0);
+    const DataAsset& data = Saved();
+    EXPECT_EQ(data.DiamondAdTime, 0);
+    EXPECT_EQ(data.SpeedUpTime, 0);
+    EXPECT_GE(data.OfflineTime.time, 0);
+    EXPECT_LE(data.OfflineTime.time, data.OfflineTime.maxtime);
+    EXPECT_LE(data.OfflineTime.maxtime, 1'000'000);
+    EXPECT_EQ(data.LScenes.at(0).collecttime, 0);
+    EXPECT_GE(data.timesystem.time, 0);
+    EXPECT_GE(CardsData::Instance().goldtoken, 0);
+    EXPECT_GE(CardsData::Instance().Coindata.Current, 0);
+
+    GainDiamonds(std::numeric_limits<int>::max());
+    GainDiamonds(50);
+    EXPECT_EQ(data.Diamond, std::numeric_limits<int>::max());
+    GainDiamonds(std::numeric_limits<int>::lowest());
+    EXPECT_EQ(data.Diamond, 0);
+    Wait(2);
 }
 
 }  // namespace
