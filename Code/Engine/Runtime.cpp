@@ -37,6 +37,14 @@ Runtime::~Runtime() {
 
 void Runtime::Step(float seconds) {
     if (!failure_.empty()) return;
+    try {
+        PlayStep(seconds);
+    } catch (const Stopped&) {
+        // The run has failed, and says why.
+    }
+}
+
+void Runtime::PlayStep(float seconds) {
     deltaTime_ = seconds;
     time_ += seconds;
     ++frame_;
@@ -65,15 +73,32 @@ void Runtime::SetFocus(bool focused) {
         Get<Pointers>().Cancel();
     }
     if (platform_.audio) platform_.audio->SetSuspended(!focused);
-    if (frame_ > 0 && failure_.empty()) Get<Scene>().NotifyFocus(focused);
+    try {
+        if (frame_ > 0 && failure_.empty()) Get<Scene>().NotifyFocus(focused);
+    } catch (const Stopped&) {
+    }
 }
 
 void Runtime::Quit() {
-    if (failure_.empty()) Get<Scene>().NotifyQuit();
+    try {
+        if (failure_.empty()) Get<Scene>().NotifyQuit();
+    } catch (const Stopped&) {
+    }
 }
 
 void Runtime::Fail(std::string why) {
-    if (failure_.empty()) failure_ = std::move(why);
+    if (!failure_.empty() || std::exchange(failing_, true)) return;
+    try {
+        if (beforeFailing) beforeFailing();
+    } catch (const Stopped&) {
+    }
+    failure_ = std::move(why);
+}
+
+void Stop(std::string why) {
+    if (!Runtime::Exists()) Panic(why);
+    Runtime::Current().Fail(why);
+    throw Stopped(why);
 }
 
 size_t Runtime::NextSlot() {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,9 +32,12 @@ public:
     // Tells the scene that the app is ending, unless the run has failed.
     void Quit();
 
-    // Ends a run that cannot go on: no further frame is played, and the host exits with this line.
+    // Ends a run that cannot go on: `beforeFailing` runs once, then no further frame is played, and the host exits
+    // with this line.
     void Fail(std::string why);
     const std::string& Failure() const { return failure_; }
+    // Set by the game, to save what can be saved.
+    std::function<void()> beforeFailing;
 
     Platform& GetPlatform() const { return platform_; }
     double Time() const { return time_; }
@@ -56,17 +61,28 @@ private:
     };
     static size_t NextSlot();
     void Keep(Kept kept);
+    void PlayStep(float seconds);
 
     static inline Runtime* current_ = nullptr;
     Platform& platform_;
     std::vector<void*> slots_;
     std::vector<Kept> services_;
     std::string failure_;
+    bool failing_ = false;
     double time_ = 0;
     float deltaTime_ = 0;
     long frame_ = 0;
     bool focused_ = true;
 };
+
+// Thrown by Stop. The frame, the change of focus and the quit catch it, and the run ends there.
+struct Stopped : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Fails the run and leaves what was being done, for a step that cannot go on, such as one that needs content that the
+// package lacks. Outside a frame the host catches it.
+[[noreturn]] void Stop(std::string why);
 
 // The one T of this run, made on first use. When the run ends the scene is destroyed, then these, newest first.
 template <class T>

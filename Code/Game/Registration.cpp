@@ -7,9 +7,12 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Template.h"
 #include "Framework/Launch/Program.h"
+#include "Framework/Launch/VnLauncher.h"
 #include "Framework/ScreenViews/IScreenView.h"
 #include "Framework/Tools/VnDebug.h"
 #include "Framework/UI/UIManager.h"
+#include "Game/Data/Rows.h"
+#include "Game/Data/SaveReport.h"
 #include "Game/Managers/AnalysicManager.h"
 #include "Game/Managers/AudioManager.h"
 #include "Game/Managers/FBManager.h"
@@ -156,6 +159,11 @@ void Register() {
 void Start(StartOptions options) {
     if (options.log) VnDebug::KeepOpen();
     Register();
+    VnLauncher::GetHooks().CheckDatabase = Data::CheckTables;
+    // A run that cannot go on saves as a quit would, unless its saves are not its own to write.
+    Runtime::Current().beforeFailing = [] {
+        if (SavesCanBeKept()) Service<Scene>().NotifyQuit();
+    };
     // The game relies on every asset of its own, so it does not begin with a part of them.
     if (const std::string bundle = Resources::FindIncompleteBundle(); !bundle.empty()) {
         const std::string why = "The bundle " + bundle + " is missing or damaged";

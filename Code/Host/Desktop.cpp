@@ -1,6 +1,7 @@
 #include "Host/Desktop.h"
 
 #include <SDL_error.h>
+#include <SDL_messagebox.h>
 #include <SDL_misc.h>
 
 #include <charconv>
@@ -95,6 +96,10 @@ void OpenLink(const std::string& url, const fs::path& package) {
     } else if (SDL_OpenURL(url.c_str()) != 0) {  // one argument to xdg-open, with no shell between
         Engine::LogError("Cannot open \"{}\": {}", url, SDL_GetError());
     }
+}
+
+void ShowError(const std::string& title, std::string_view text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), std::string(text).c_str(), nullptr);
 }
 
 }  // namespace Host

@@ -29,4 +29,7 @@ bool MayOpen(std::string_view url, const std::filesystem::path& package);
 // Hands such a link to the user's own program for it.
 void OpenLink(const std::string& url, const std::filesystem::path& package);
 
+// A message box with one button, until it is closed. Without a display it shows nothing and returns at once.
+void ShowError(const std::string& title, std::string_view text);
+
 }  // namespace Host

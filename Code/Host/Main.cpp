@@ -28,6 +28,13 @@ int Complain(std::string_view problem, int status) {
     return status;
 }
 
+// Said in a window too, for a player who started the game without a terminal.
+int Fail(std::string_view problem) {
+    Complain(problem, kFailed);
+    Host::ShowError("Thimble Isles stopped", problem);
+    return kFailed;
+}
+
 }  // namespace
 
 int main(int count, char** arguments) {
@@ -50,6 +57,6 @@ int main(int count, char** arguments) {
         Host::App(package, data.empty() ? Host::DefaultDataFolder() : data).Run();
         return 0;
     } catch (const std::exception& error) {
-        return Complain(error.what(), kFailed);
+        return Fail(error.what());
     }
 }

@@ -57,6 +57,29 @@ TEST_F(SceneTest, HooksFollowActivityInTheHierarchy) {
     EXPECT_EQ(FindActive("b"), SceneRoot().Find("a/#0"));
 }
 
+// Looks for a child that its template lacks.
+struct Seeker : Behaviour {
+    void Update() override { GetNode().At("nowhere"); }
+};
+
+TEST_F(SceneTest, AStopInAFrameEndsTheRunCleanlyAfterTheGameHasSavedOnce) {
+    int saves = 0;
+    runtime->beforeFailing = [&] {
+        ++saves;
+        runtime->Fail("a second failure while saving");
+    };
+    Service<Behaviours>().Add<Seeker>("Seeker");
+    Make(R"({"name": "a", "Witness": null, "children": [{"name": "b", "Seeker": null}]})");
+    Frames(3);
+    EXPECT_THAT(runtime->Failure(), HasSubstr("has no"));
+    EXPECT_EQ(saves, 1);
+    EXPECT_THAT(Said(),
+                ElementsAre("a(Clone) wake", "a(Clone) enable", "a(Clone) start", "a(Clone) focus", "a(Clone) update"));
+    runtime->Quit();
+    EXPECT_THAT(Said(), testing::IsEmpty()) << "a failed run does not quit as a finished one";
+    EXPECT_THROW(SceneRoot().At("nowhere"), Stopped);
+}
+
 TEST_F(SceneTest, AMistakeInATemplateIsLoggedWithItsPlace) {
     Make(R"({"name": "a", "source": "A.yaml:3", "at": "left", "Wittness": {}, "Witness": {"frend": 1}})");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("A.yaml:3: \"at\""), HasSubstr("A.yaml:3: \"Wittness\""),

@@ -108,6 +108,8 @@ TEST_F(LaunchTest, WhatStopsStartUpFailsTheRunAndSaysWhy) {
         const char *reason, *logged;
     } cases[] = {
         {R"({"ArtRoot": 7})", [] {}, "ArtRoot 7", nullptr},
+        {R"({"ArtRoot": 2})", [] { VnLauncher::GetHooks().CheckDatabase = [] { return std::string("no rows"); }; },
+         "Local.db is damaged: no rows", nullptr},
         {R"({"ArtRoot": 2})", [&] { Truncate(database); }, "could not be opened", "malformed"},
         {R"({"ArtRoot": 1})", [&] { std::filesystem::remove(database); }, "could not be copied", "\n 拷贝DB失败:"},
         {R"({"ArtRoot": 2})", [&] { Truncate(manifest); }, "damaged", "Config.json"},
@@ -124,6 +126,7 @@ TEST_F(LaunchTest, WhatStopsStartUpFailsTheRunAndSaysWhy) {
         if (logged) {
             EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(logged)));
         }
+        VnLauncher::GetHooks().CheckDatabase = nullptr;
     }
 }
 

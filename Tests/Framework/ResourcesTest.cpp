@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include "Engine/Assets/Resources.h"
 #include "Framework/FrameworkTest.h"
 #include "Framework/Resources/LoaderTaskGroup.h"
 #include "Framework/Resources/ManifestConfig.h"
@@ -58,6 +61,28 @@ TEST_F(ResourcesTest, AnUnlistedPathOrATruncatedBundleGivesAnErrorAndNothing) {
     EXPECT_THAT(TakeErrors(), Contains("ab资源为空:" + BundleFile(kRow)));
     EXPECT_EQ(VnResources::Load<Template>(kRow), nullptr);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(BundleFile(kRow))));
+}
+
+TEST_F(ResourcesTest, NoPathOfThePackageLeadsOutOfIt) {
+    // A real bundle beside the package, and links to it and to a device from inside.
+    const std::string outside = folder + "/outside-bundle";
+    std::filesystem::copy_file(BundleFile(kRow), outside);
+    std::filesystem::create_symlink(outside, package + "/Android/Art/out");
+    std::ofstream(package + "/Resources.index", std::ios::app)
+        << "Outside/Up\t../outside-bundle\nOutside/Root\t" << outside << "\nOutside/Zero\t/dev/zero\n"
+        << "Outside/Link\tAndroid/Art/out\n";
+    for (const char* path : {"Outside/Up", "Outside/Root", "Outside/Zero", "Outside/Link"})
+        EXPECT_EQ(Engine::Resources::Load<Template>(path), nullptr) << path;
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Outside/Up"), HasSubstr("Outside/Root"), HasSubstr("Outside/Zero"),
+                                          HasSubstr("Outside/Link")));
+    EXPECT_NE(Engine::Resources::Load<Template>(kRow), nullptr);
+
+    // The manifest's own bundle, replaced by a link out of the folder.
+    std::filesystem::remove(BundleFile(kRow));
+    std::filesystem::create_symlink(outside, BundleFile(kRow));
+    Launch();
+    EXPECT_EQ(VnResources::Load<Template>(kRow), nullptr);
+    EXPECT_FALSE(TakeErrors().empty());
 }
 
 TEST_F(ResourcesTest, GroupsRunInTurnAndOnlyAWaitingOneCanBeCancelled) {

@@ -56,6 +56,9 @@ TEST_F(ServerConfigTest, OnlyASoundReplyThatComesInTimeMovesTheRoots) {
         {"late", 200, moved, 0.2f, 2, false, nullptr},
         {"refused", 500, moved, 0, 1, false, "Game配置无法更新,使用本地"},
         {"malformed", 200, R"({"ArtRoot": 1, "Po)", 0, 1, false, "malformed"},
+        {"out of range", 200, R"({"ArtRoot": 7, "Port": 2})", 0, 2, false, "ArtRoot of 7 is not used; 2 stays"},
+        {"of another type", 200, R"({"ArtRoot": "1", "Port": 2})", 0, 2, false, "ArtRoot"},
+        {"negative", 200, R"({"CodeRunMode": -1, "Port": 2})", 0, 2, false, "CodeRunMode"},
         {"empty", 200, "", 0, 1, false, nullptr},
     };
     for (const auto& [name, status, body, delay, port, rootsMove, error] : cases) {

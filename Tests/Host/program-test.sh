@@ -25,10 +25,30 @@ eventually() {
     fail "waited in vain until $1"
 }
 
+# The window of the message box that a failure shows.
+message_box() {
+    xwininfo -root -tree | awk '/"Thimble Isles stopped"/ { print $1; exit }'
+}
+
+shows_a_message_box() { [[ -n $(message_box) ]]; }
+
+# fails_on_screen COMMAND...: runs what must fail. With a display, it must say so in a message box, which is closed.
+fails_on_screen() {
+    [[ -v DISPLAY ]] || {
+        timeout 30 "$@"
+        return
+    }
+    timeout 60 "$@" &
+    local failing=$!
+    eventually "the message box shows" shows_a_message_box
+    xdotool key --window "$(message_box)" Return 2>/dev/null
+    wait "$failing"
+}
+
 # refuses WORDS COMMAND...: it must fail with one line that holds the words.
 refuses() {
     local said
-    said=$(timeout 30 "${@:2}" 2>&1) && fail "'${*:2}' succeeded"
+    said=$(fails_on_screen "${@:2}" 2>&1) && fail "'${*:2}' succeeded"
     [[ $said == *"$1"* && $said != *$'\n'* ]] || fail "'${*:2}' said: $said"
 }
 
@@ -70,11 +90,11 @@ StartsUpInOrder() {
 
     mkdir bin && cp -r "$program" "$(dirname "$program")/package" bin
     truncate -s 1000 bin/package/Android/Art/Config.json
-    timeout 60 "bin/$(basename "$program")" >damaged.log 2>&1
+    fails_on_screen "bin/$(basename "$program")" >damaged.log 2>&1
     (($? == 1)) && [[ $(tail -n 1 damaged.log) == *Config.json\ is\ damaged ]] || fail "a damaged manifest went unreported"
 
     truncate -s -1 "bin/package/$(awk '$1 == "DataAsset" { print $2 }' bin/package/Resources.index)"
-    timeout 60 "bin/$(basename "$program")" >damaged.log 2>&1
+    fails_on_screen "bin/$(basename "$program")" >damaged.log 2>&1
     (($? == 1)) && [[ $(tail -n 1 damaged.log) == *bundle*damaged ]] || fail "a truncated bundle went unreported"
 }
 
@@ -131,6 +151,8 @@ RefusesToStart() {
     refuses "no display" "$program"
     refuses "no display" env DISPLAY=:9999 "$program"
     touch file
+    refuses "cannot use the data folder" "$program" --data file/saves
+    open_display
     refuses "cannot use the data folder" "$program" --data file/saves
     mkdir bin && cp "$program" bin/alone
     refuses "package is missing" bin/alone

@@ -6,6 +6,8 @@
 
 #include "Engine/Assets/Archive.h"
 #include "Engine/Core/Files.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Paths.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Runtime.h"
 
@@ -13,13 +15,22 @@ namespace Engine {
 namespace {
 
 struct ResourceIndex {
-    // Each line is an asset's path, a tab, and its bundle's file within the package.
+    // Each line is an asset's path, a tab, and its bundle's file within the package. A file that would lie outside the
+    // package is left out, and its assets are missing.
     ResourceIndex() {
-        std::istringstream lines(Files::Read(GetPlatform().packageFolder + "/Resources.index").value_or(""));
-        for (std::string path, file; std::getline(lines, path, '\t') && std::getline(lines, file);) fileOf[path] = file;
+        constexpr std::size_t kMostIndexBytes = 16 << 20;
+        const std::string& package = GetPlatform().packageFolder;
+        std::istringstream lines(Files::Read(package + "/Resources.index", nullptr, kMostIndexBytes).value_or(""));
+        for (std::string path, file; std::getline(lines, path, '\t') && std::getline(lines, file);) {
+            if (std::optional<std::string> inside = Inside(package, file)) {
+                fileOf[path] = std::move(*inside);
+            } else {
+                LogError("The resource {} lies outside the package: {}", path, file);
+            }
+        }
     }
 
-    std::unordered_map<std::string, std::string> fileOf;
+    std::unordered_map<std::string, std::string> fileOf;               // the paths of the bundles
     std::unordered_map<std::string, std::shared_ptr<Bundle>> bundles;  // null for one that could not be opened
 };
 
@@ -27,8 +38,7 @@ struct ResourceIndex {
 
 std::string Resources::FindIncompleteBundle() {
     std::set<std::string> files;
-    for (const auto& [path, file] : Service<ResourceIndex>().fileOf)
-        files.insert(GetPlatform().packageFolder + "/" + file);
+    for (const auto& [path, file] : Service<ResourceIndex>().fileOf) files.insert(file);
     const auto found = std::ranges::find_if_not(files, Archive::IsComplete);
     return found == files.end() ? "" : *found;
 }
@@ -38,7 +48,7 @@ Bundle* Resources::Find(const std::string& path) {
     const auto file = index.fileOf.find(path);
     if (file == index.fileOf.end()) return nullptr;
     const auto [bundle, fresh] = index.bundles.try_emplace(file->second);
-    if (fresh) bundle->second = Bundle::Open(GetPlatform().packageFolder + "/" + file->second);
+    if (fresh) bundle->second = Bundle::Open(file->second);
     return bundle->second.get();
 }
 

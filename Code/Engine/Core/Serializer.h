@@ -9,6 +9,8 @@
 // A field is a bool, a number, an enum, a string, another record or a vector of these.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -29,6 +31,7 @@ public:
     constexpr Range(Min min, Max max) : min_(static_cast<double>(min)), max_(static_cast<double>(max)) {}
 
     constexpr bool Holds(double number) const { return number >= min_ && number <= max_; }
+    constexpr double Nearest(double number) const { return std::clamp(number, min_, max_); }
 
 private:
     double min_ = std::numeric_limits<double>::lowest();
@@ -42,6 +45,9 @@ public:
         using std::runtime_error::runtime_error;
     };
 
+    // What a lenient read mended: one line for each field, naming it and its fault.
+    using Repairs = std::vector<std::string>;
+
     // Pretty-printed.
     template <class T>
     static std::string ToJson(const T& record) {
@@ -51,9 +57,12 @@ public:
     }
 
     // Sets the fields whose keys `json` holds. The others keep their values, which must be in range too.
+    //
+    // Without `repairs` a value of the wrong type or out of range throws Error. With it, such a field keeps the value
+    // it held, a number takes the nearest one in range, and a line about it is added to `repairs`.
     template <class T>
-    static void Overwrite(const Value& json, T& record) {
-        Decode(json, record, {}, "");
+    static void Overwrite(const Value& json, T& record, Repairs* repairs = nullptr) {
+        Decode(json, record, {}, "", repairs);
     }
 
     template <class T>
@@ -73,9 +82,9 @@ public:
         }
         const std::string where = where_.empty() ? key : where_ + "." + key;
         if (const Value* json = source_->Find(key)) {
-            Decode(*json, field, range, where);
+            Decode(*json, field, range, where, repairs_);
         } else if constexpr (kIsNumber<T>) {
-            Expect(range.Holds(static_cast<double>(field)), where, "is missing");
+            if (!Accept(range.Holds(static_cast<double>(field)), where, "is missing", repairs_)) Confine(field, range);
         }
     }
 
@@ -87,10 +96,36 @@ private:
         list.emplace_back();
     };
 
-    Serializer(const Value* source, std::string where) : source_(source), where_(std::move(where)) {}
+    Serializer(const Value* source, std::string where, Repairs* repairs)
+        : source_(source), where_(std::move(where)), repairs_(repairs) {}
 
-    static void Expect(bool holds, const std::string& where, const char* problem) {
-        if (!holds) throw Error((where.empty() ? "the text" : where) + " " + problem);
+    // False, once noted, when the value cannot be used as it is; a strict read throws instead.
+    static bool Accept(bool holds, const std::string& where, const char* problem, Repairs* repairs) {
+        if (holds) return true;
+        std::string line = (where.empty() ? "the text" : where) + " " + problem;
+        if (!repairs) throw Error(line);
+        repairs->push_back(std::move(line));
+        return false;
+    }
+
+    template <class T>
+    static void Confine(T& number, Range range) {
+        if (!range.Holds(static_cast<double>(number))) number = ToNumber<T>(range.Nearest(static_cast<double>(number)));
+    }
+
+    // The nearest value of type T. The number is finite.
+    template <class T>
+    static T ToNumber(double number) {
+        if constexpr (std::is_same_v<T, float>) {
+            constexpr double kLargest = std::numeric_limits<float>::max();
+            return static_cast<float>(std::clamp(number, -kLargest, kLargest));
+        } else {
+            using Whole = std::conditional_t<std::is_enum_v<T>, int, T>;
+            // The ends of a 64-bit range are not doubles; one step inside them is.
+            constexpr double kLowest = static_cast<double>(std::numeric_limits<Whole>::lowest());
+            const double kHighest = std::nextafter(static_cast<double>(std::numeric_limits<Whole>::max()), 0.0);
+            return static_cast<T>(static_cast<Whole>(std::clamp(std::round(number), kLowest, kHighest)));
+        }
     }
 
     template <class T>
@@ -106,57 +141,61 @@ private:
             for (typename T::value_type item : field) items.push_back(Encode(item));
             return items;
         } else {
-            Serializer writer(nullptr, "");
+            Serializer writer(nullptr, "", nullptr);
             Describe(writer, field);
             return std::move(writer.written_);
         }
     }
 
     template <class T>
-    static void Decode(const Value& json, T& field, Range range, const std::string& where) {
+    static void Decode(const Value& json, T& field, Range range, const std::string& where, Repairs* repairs) {
         if constexpr (std::is_same_v<T, bool>) {
-            Expect(json.IsBool(), where, "is neither true nor false");
-            field = json.AsBool();
+            if (Accept(json.IsBool(), where, "is neither true nor false", repairs)) field = json.AsBool();
         } else if constexpr (kIsNumber<T>) {
-            Expect(json.IsNumber(), where, "is not a number");
-            Expect(range.Holds(json.AsDouble()), where, "is out of range");
-            field = DecodeNumber<T>(json, where);
+            if (!Accept(json.IsNumber(), where, "is not a number", repairs)) return Confine(field, range);
+            double number = json.AsDouble();
+            if (!Accept(range.Holds(number), where, "is out of range", repairs)) number = range.Nearest(number);
+            field = DecodeNumber<T>(json, number, where, repairs);
         } else if constexpr (std::is_same_v<T, std::string>) {
-            Expect(json.IsString(), where, "is not a text");
-            field = json.AsString();
+            if (Accept(json.IsString(), where, "is not a text", repairs)) field = json.AsString();
         } else if constexpr (kIsList<T>) {
-            Expect(json.IsArray(), where, "is not a list");
+            if (!Accept(json.IsArray(), where, "is not a list", repairs)) return;
             field.clear();
             for (const Value& entry : json.Items()) {
                 typename T::value_type item{};
-                Decode(entry, item, range, where + "[" + std::to_string(field.size()) + "]");
+                Decode(entry, item, range, where + "[" + std::to_string(field.size()) + "]", repairs);
                 field.push_back(std::move(item));
             }
         } else {
-            Expect(json.IsMap(), where, "is not a record");
-            Serializer reader(&json, where);
+            // A record in place of which there is something else takes what it holds, and checks that.
+            static const Value kEmpty{Value::Map{}};
+            const Value& source = Accept(json.IsMap(), where, "is not a record", repairs) ? json : kEmpty;
+            Serializer reader(&source, where, repairs);
             Describe(reader, field);
         }
     }
 
+    // `number` is the JSON's, brought into range when that was allowed.
     template <class T>
-    static T DecodeNumber(const Value& json, const std::string& where) {
+    static T DecodeNumber(const Value& json, double number, const std::string& where, Repairs* repairs) {
         if constexpr (std::is_same_v<T, float>) {
             // The largest float's shortest text lies a little above it.
             constexpr double kLargest = std::numeric_limits<float>::max();
-            Expect(std::abs(json.AsDouble()) <= kLargest * (1 + 1e-7), where, "is too large");
-            return static_cast<float>(std::clamp(json.AsDouble(), -kLargest, kLargest));
+            Accept(std::abs(number) <= kLargest * (1 + 1e-7), where, "is too large", repairs);
+            return ToNumber<float>(number);
         } else {
             using Whole = std::conditional_t<std::is_enum_v<T>, int, T>;
-            const std::int64_t number = json.AsInt64();
-            Expect(static_cast<double>(number) == json.AsDouble() && std::in_range<Whole>(number), where,
-                   "is not a whole number that fits");
-            return static_cast<T>(number);
+            if (number != json.AsDouble()) return ToNumber<T>(number);  // already noted as out of range
+            const std::int64_t whole = json.AsInt64();
+            const bool fits = static_cast<double>(whole) == number && std::in_range<Whole>(whole);
+            if (Accept(fits, where, "is not a whole number that fits", repairs)) return static_cast<T>(whole);
+            return ToNumber<T>(number);
         }
     }
 
     const Value* source_;
     std::string where_;
+    Repairs* repairs_;
     Value::Map written_;
 };
 

@@ -112,7 +112,11 @@ std::int64_t Value::AsInt64(std::int64_t fallback) const {
     return IsNumber() && std::abs(real_) < 0x1p63 ? static_cast<std::int64_t>(real_) : fallback;
 }
 
-float Value::AsFloat(float fallback) const { return static_cast<float>(AsDouble(fallback)); }
+float Value::AsFloat(float fallback) const {
+    // A double beyond the floats' range has no float to become.
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(AsDouble(fallback), -kLargest, kLargest));
+}
 double Value::AsDouble(double fallback) const { return IsNumber() ? real_ : fallback; }
 
 const Value& Value::operator[](std::string_view key) const {

@@ -186,6 +186,7 @@ Affine Node::DrawnToParent() const {
 
 Affine Node::DrawnToWorld() const { return parent_ ? parent_->DrawnToWorld() * DrawnToParent() : DrawnToParent(); }
 
-void Node::PanicMissing(std::string_view what) const { Panic(fmt::format("\"{}\" has no {}", Path(), what)); }
+// A template of a damaged package can lack what the code relies on.
+void Node::PanicMissing(std::string_view what) const { Stop(fmt::format("\"{}\" has no {}", Path(), what)); }
 
 }  // namespace Engine

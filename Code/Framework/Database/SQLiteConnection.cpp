@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Value.h"
 #include "Framework/Basics.h"
@@ -23,7 +26,11 @@ struct BindArgument {
 struct ReadColumn {
     void operator()(int* member) const { *member = sqlite3_column_int(statement, position); }
     void operator()(double* member) const { *member = sqlite3_column_double(statement, position); }
-    void operator()(float* member) const { *member = static_cast<float>(sqlite3_column_double(statement, position)); }
+    void operator()(float* member) const {
+        // A double beyond the floats' range has no float to become.
+        constexpr double kLargest = std::numeric_limits<float>::max();
+        *member = static_cast<float>(std::clamp(sqlite3_column_double(statement, position), -kLargest, kLargest));
+    }
     void operator()(std::string* member) const { *member = Text(); }
     void operator()(std::vector<float>* member) const {
         member->clear();

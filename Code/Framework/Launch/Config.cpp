@@ -19,18 +19,18 @@ constexpr int kLabelWidth = 300;
 constexpr int kLabelFromRight = 350;
 constexpr int kLabelHeightPercent = 4;
 
-// Calls `read(key, field)` for each field.
+// Calls `read(key, field)` for each field; for an enum `read(key, number, last)`, with the number of its last value.
 void ReadFields(GameConfig& config, auto&& read) {
-    const auto readEnum = [&read]<class Enum>(const char* key, Enum& field) {
+    const auto readEnum = [&read]<class Enum>(const char* key, Enum& field, Enum last) {
         int number = static_cast<int>(field);
-        read(key, number);
+        read(key, number, static_cast<int>(last));
         field = static_cast<Enum>(number);
     };
-    readEnum("CodeRoot", config.CodeRoot);
-    readEnum("SQLRoot", config.SQLRoot);
-    readEnum("ArtRoot", config.ArtRoot);
+    readEnum("CodeRoot", config.CodeRoot, AssetLoadPath::StreamingAsset);
+    readEnum("SQLRoot", config.SQLRoot, AssetLoadPath::StreamingAsset);
+    readEnum("ArtRoot", config.ArtRoot, AssetLoadPath::StreamingAsset);
     read("CustomArtRoot", config.CustomArtRoot);
-    readEnum("CodeRunMode", config.CodeRunMode);
+    readEnum("CodeRunMode", config.CodeRunMode, HotfixCodeRunMode::ByReflection);
     read("FileServerUrl", config.FileServerUrl);
     read("IsHotfix", config.IsHotfix);
     read("GateServerIp", config.GateServerIp);
@@ -60,11 +60,30 @@ std::optional<GameConfig> GameConfig::Parse(std::string_view text) {
     if (!json || !json->IsMap()) return std::nullopt;
     GameConfig config;
     bool fits = true;
-    ReadFields(config, [&](const char* key, auto& field) {
+    ReadFields(config, [&](const char* key, auto& field, auto...) {
         const Value& value = (*json)[key];
         if (!value.IsNull() && !Assign(value, field)) fits = false;
     });
     return fits ? std::optional(config) : std::nullopt;
+}
+
+std::optional<GameConfig> GameConfig::ParseOver(std::string_view text, const GameConfig& base) {
+    const auto json = Value::Parse(text);
+    if (!json || !json->IsMap()) return std::nullopt;
+    GameConfig config = base;
+    ReadFields(config, [&](const char* key, auto& field, auto... last) {
+        const Value& value = (*json)[key];
+        if (value.IsNull()) return;
+        auto taken = field;
+        bool fits = Assign(value, taken);
+        if constexpr (sizeof...(last) > 0) fits = fits && taken >= 0 && ((taken <= last) && ...);
+        if (fits) {
+            field = std::move(taken);
+        } else {
+            LogError("The configuration's {} of {} is not used; {} stays", key, value.Dump(), Value(field).Dump());
+        }
+    });
+    return config;
 }
 
 void Config::SetNewConfig(const GameConfig& newConfig) {
@@ -80,7 +99,7 @@ void Config::UseServerConfig(Action callback) {
 }
 
 void Config::Load(Settings& settings) {
-    ReadFields(*this, [&settings](const char* key, auto& field) { settings.Read(key, field); });
+    ReadFields(*this, [&settings](const char* key, auto& field, auto...) { settings.Read(key, field); });
     settings.Read("IsDebugInterpreter", IsDebugInterpreter);
     if (std::string name; settings.Read("localConfig", name)) {
         const auto asset = Resources::Load<TextAsset>(name);
@@ -116,7 +135,7 @@ Routine Config::UpdateServerConfig(Action callback) {
         if (!reply || !reply->error.empty()) {
             VnDebug::LogError("Game配置无法更新,使用本地");
         } else if (!reply->body.empty()) {
-            const auto fetched = GameConfig::Parse(reply->body);
+            const auto fetched = GameConfig::ParseOver(reply->body, *this);
             if (!fetched) {
                 LogError("The configuration at {} is malformed", url);
                 co_return;

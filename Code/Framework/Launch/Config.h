@@ -21,6 +21,9 @@ enum class HotfixCodeRunMode { ByInterpreter = 0, ByReflection = 1 };
 struct GameConfig {
     // Nothing unless the text is a JSON object whose known keys have values of their types.
     static std::optional<GameConfig> Parse(std::string_view text);
+    // The text's values in place of those of `base`. Nothing unless it is a JSON object; a value of the wrong type or
+    // outside its enum is left out, with a logged error, and the one of `base` stays.
+    static std::optional<GameConfig> ParseOver(std::string_view text, const GameConfig& base);
 
     AssetLoadPath CodeRoot = AssetLoadPath::Editor;
     AssetLoadPath SQLRoot = AssetLoadPath::Editor;

@@ -91,7 +91,12 @@ void VnLauncher::Launch() {
     const Roots roots = ChooseRoots(*config_);
     const int artRoot = static_cast<int>(config_->ArtRoot);
     const Action startManagers = [self = Handle(this)] {
-        if (self) self->initMgr();
+        const std::string fault = GetHooks().CheckDatabase ? GetHooks().CheckDatabase() : "";
+        if (!fault.empty()) {
+            Runtime::Current().Fail("The database Local.db is damaged: " + fault);
+        } else if (self) {
+            self->initMgr();
+        }
     };
     AssetHelper::CheckAssetPackageVersion(VnApplication::CurrentPlatform(), [=] {
         if (roots.art.empty()) Runtime::Current().Fail(fmt::format("ArtRoot {} gives no art folder", artRoot));

@@ -21,6 +21,8 @@ public:
         Action OnLateUpdate;
         Action OnVnFrameLaunch;  // once the chain is under way
         Action OnStart;          // reserved: the launcher does not run it
+        // The fault of the tables just opened, or empty. A fault fails the run before any manager starts.
+        std::function<std::string()> CheckDatabase;
     };
 
     static VnLauncher* Inst();  // null until the scene has started

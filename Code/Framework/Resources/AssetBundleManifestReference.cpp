@@ -1,6 +1,6 @@
 #include "Framework/Resources/AssetBundleManifestReference.h"
 
-#include <fstream>
+#include "Engine/Core/Files.h"
 
 #include "Engine/Core/Log.h"
 #include "Engine/Runtime.h"
@@ -10,7 +10,7 @@
 namespace Framework {
 namespace {
 
-constexpr std::streamsize kPieceBytes = 8192;
+constexpr std::size_t kPieceBytes = 8192;
 constexpr float kPauseSeconds = 0.01f;
 
 }  // namespace
@@ -21,18 +21,20 @@ AssetBundleManifestReference::AssetBundleManifestReference(const std::string& pa
 }
 
 Routine AssetBundleManifestReference::IE_LoadConfig(std::string path) {
-    std::ifstream file(path, std::ios::binary);
+    // Only a regular file, and one far smaller than this; it is taken in pieces, a frame apart.
+    constexpr std::size_t kMostManifestBytes = 64 << 20;
+    const std::optional<std::string> bytes = Files::Read(path, nullptr, kMostManifestBytes);
     std::string text;
-    std::string piece(kPieceBytes, '\0');
-    while (file.read(piece.data(), kPieceBytes).gcount() > 0) {
-        text.append(piece, 0, file.gcount());
+    for (std::size_t at = 0; bytes && at < bytes->size(); at += kPieceBytes) {
+        text.append(*bytes, at, kPieceBytes);
         co_await Seconds(kPauseSeconds);
     }
 
     if (!text.empty()) Log("test");
     auto parsed = ManifestConfig::Parse(text);
     if (!parsed) {
-        const std::string why = fmt::format("The manifest {} is {}", path, file.is_open() ? "damaged" : "missing");
+        const bool there = bytes || Files::Exists(path);
+        const std::string why = fmt::format("The manifest {} is {}", path, there ? "damaged" : "missing");
         LogError("{}", why);
         Runtime::Current().Fail(why);
         co_return;

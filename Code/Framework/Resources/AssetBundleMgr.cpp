@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Paths.h"
 #include "Framework/Tools/VnApplication.h"
 #include "Framework/Tools/VnDebug.h"
 
@@ -16,8 +17,11 @@ AssetBundleMgr::AssetBundleMgr(const std::string& root, Action onLoded)
 }
 
 std::string AssetBundleMgr::FindAsset(const std::string& res) const {
+    // What the manifest names stays within the art folders; a link out of them counts as missing.
     std::string path = IPath::Combine(artRootPath, res);
-    return Files::Exists(path) ? path : IPath::Combine(secArtRootPath, res);
+    if (Files::Exists(path) && Inside(artRootPath, res)) return path;
+    path = IPath::Combine(secArtRootPath, res);
+    return !Files::Exists(path) || Inside(secArtRootPath, res) ? path : "";
 }
 
 LoadedAsset AssetBundleMgr::Load(const std::string& path) {

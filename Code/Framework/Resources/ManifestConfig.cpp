@@ -10,7 +10,9 @@ namespace Framework {
 namespace {
 
 // Hashes become file names.
-bool IsFileName(const std::string& hash) { return hash.find_first_of("/\\") == std::string::npos; }
+bool IsFileName(const std::string& hash) {
+    return hash.find_first_of("/\\") == std::string::npos && hash != "." && hash != "..";
+}
 
 std::optional<ManifestItem> ReadItem(const Value& json) {
     if (!json["Name"].IsString() || !json["Hash"].IsString()) return std::nullopt;

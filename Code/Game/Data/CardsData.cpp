@@ -20,7 +20,7 @@ static void Describe(Serializer& field, CardsData::CoinData& coins) {
     // Each of these coins becomes an object on the island.
     constexpr int kMostCoins = 1000;
     field("Max", coins.Max, {0, kMostCoins});
-    field("Current", coins.Current, {-kMostCoins, kMostCoins});
+    field("Current", coins.Current, {0, kMostCoins});
 }
 
 static void Describe(Serializer& field, CardsData::Ship& ship) {
@@ -43,8 +43,8 @@ static void Describe(Serializer& field, CardsData::Carddata& card) {
 static void Describe(Serializer& field, CardsData& cards) {
     field("Piggydata", cards.Piggydata);
     field("Coindata", cards.Coindata);
-    field("goldtoken", cards.goldtoken, kAmount);
-    field("hearttoken", cards.hearttoken, kAmount);
+    field("goldtoken", cards.goldtoken, kCount);
+    field("hearttoken", cards.hearttoken, kCount);
     field("ispaid", cards.ispaid);
     field("shiplist", cards.shiplist);
     field("RoomItemList", cards.RoomItemList, {0, RoomItemState::kPlaced});
@@ -64,14 +64,14 @@ namespace {
 constexpr std::array kCardLists{&CardsData::cardlist1, &CardsData::cardlist2, &CardsData::cardlist3,
                                 &CardsData::cardlist4, &CardsData::cardlist5, &CardsData::cardlist6};
 
-void Complete(CardsData& cards, const CardsData& defaults) {
+void Complete(CardsData& cards, const CardsData& defaults, Serializer::Repairs& repairs) {
     FillUp(cards.ispaid, defaults.ispaid);
     FillUp(cards.RoomItemList, defaults.RoomItemList);
     FillUp(cards.shiplist, defaults.shiplist);
-    Require(cards.shiplist.size() == kShipCount, "shiplist is too long");
+    CutTo(cards.shiplist, kShipCount, "shiplist is too long", repairs);
     for (const auto list : kCardLists) {
         FillUp(cards.*list, defaults.*list);
-        Require((cards.*list).size() == kPostcardsPerIsland, "a list of postcards is too long");
+        CutTo(cards.*list, kPostcardsPerIsland, "a list of postcards is too long", repairs);
     }
 
     // There is no bank of level 0, and none that holds nothing.

@@ -51,7 +51,8 @@ struct CardsData {
     // Loaded on first use. A file that exists and cannot be read fails the run, and is never written over.
     static CardsData& Instance();
 
-    // Replaces the live instance's content. A file that is no valid save is moved aside, and the default is used.
+    // Replaces the live instance's content, mended as DataAsset's is. A file that is no JSON record is moved aside, and
+    // the default is used.
     static void LoadFromJSON(const std::string& path);
     static void InitializeFromDefault(const CardsData& settings);
 

@@ -1,6 +1,9 @@
 #include "Game/Data/DataAsset.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <map>
 
 #include "Game/Data/ConfigData.h"
 #include "Game/Data/Limits.h"
@@ -18,6 +21,10 @@ constexpr Range kTripStates{0, TripState::kBack};
 constexpr Range kCycleSeconds{0.01, 1e6};
 constexpr Range kLevels{0, 1e6};
 constexpr Range kUnixSeconds{-1e12, 1e12};
+// Far longer than any wait of the game, and short enough that time away can be taken from it.
+constexpr Range kCountdown{0, 366 * 24 * 3600};
+// The cap of offline minutes grows by an hour or three with a purchase.
+constexpr Range kOfflineMinutes{0, 1e6};
 
 // Every person and every insect takes a cell of a walk grid.
 constexpr std::size_t kMostWalkers = 100;
@@ -36,7 +43,7 @@ static void Describe(Serializer& field, DataAsset::Scenes& building) {
     field("s_level", building.s_level, kLevels);
     field("m_level", building.m_level, kLevels);
     field("time", building.time, kCycleSeconds);
-    field("collecttime", building.collecttime, kAmount);
+    field("collecttime", building.collecttime, kCountdown);
     field("islandid", building.islandid);
     field("index", building.index);
     field("coin", building.coin);
@@ -63,7 +70,7 @@ static void Describe(Serializer& field, DataAsset::TypeInsect& insect) {
     field("skin", insect.skin, {1, kInsectSkinCount});
     field("eggstate", insect.eggstate, {0, kLastEggNeed});
     field("rate", insect.rate, kAmount);
-    field("time", insect.time, kAmount);
+    field("time", insect.time, kCount);
     field("x", insect.x, IndexOf(kGridWidth));
     field("y", insect.y, IndexOf(kGridHeight));
     field("isremaining", insect.isremaining);
@@ -80,7 +87,7 @@ static void Describe(Serializer& field, DataAsset::ShipData& trip) {
     field("eventid2", trip.eventid2, {0, kTripEventCount});
     field("eventid", trip.eventid, {0, kTripEventCount});
     field("result", trip.result);
-    field("time", trip.time, kAmount);
+    field("time", trip.time, kCountdown);
     field("isshow", trip.isshow);
     field("total", trip.total, kCount);
 }
@@ -88,8 +95,8 @@ static void Describe(Serializer& field, DataAsset::ShipData& trip) {
 static void Describe(Serializer& field, DataAsset::ShipDataB& trip) {
     field("state", trip.state, kTripStates);
     field("manid", trip.manid, kCount);
-    field("total", trip.total, kAmount);
-    field("time", trip.time, kAmount);
+    field("total", trip.total, kCount);
+    field("time", trip.time, kCount);
     field("gametime", trip.gametime, IndexOf(kTripIslandCount));
     field("rewardindex", trip.rewardindex, kCount);
     field("rewardtype", trip.rewardtype, {0, kLastBoxLevel});
@@ -99,12 +106,12 @@ static void Describe(Serializer& field, DataAsset::ShipDataB& trip) {
 static void Describe(Serializer& field, DataAsset::TravelData& travel) {
     field("totaldistance", travel.totaldistance);
     field("maxdistance", travel.maxdistance);
-    field("count", travel.count, kAmount);
+    field("count", travel.count, kCount);
 }
 
 static void Describe(Serializer& field, DataAsset::TypeOffline& offline) {
-    field("time", offline.time, kAmount);
-    field("maxtime", offline.maxtime, kCount);
+    field("time", offline.time, kOfflineMinutes);
+    field("maxtime", offline.maxtime, kOfflineMinutes);
 }
 
 static void Describe(Serializer& field, DataAsset::Achieve& achievement) {
@@ -131,7 +138,7 @@ static void Describe(Serializer& field, DataAsset::IslandData& island) {
 }
 
 static void Describe(Serializer& field, DataAsset::TimeSystem& day) {
-    field("time", day.time, kAmount);
+    field("time", day.time, kCount);
     field("type", day.type, {0, DayPhase::kNight});
 }
 
@@ -141,7 +148,7 @@ static void Describe(Serializer& field, DataAsset& data) {
     field("LScenes", data.LScenes);
     field("LToyman", data.LToyman);
     field("LInsect", data.LInsect);
-    field("CollectItem", data.CollectItem, kAmount);
+    field("CollectItem", data.CollectItem, kCount);
     field("TinyManIndex", data.TinyManIndex, {0, kLastTinyManId});
     field("Coin", data.Coin);
     field("SecCoin", data.SecCoin);
@@ -153,13 +160,13 @@ static void Describe(Serializer& field, DataAsset& data) {
     field("shipdata", data.shipdata);
     field("shipdataB", data.shipdataB);
     field("traveldata", data.traveldata);
-    field("Diamond", data.Diamond, kAmount);
-    field("DragonflyTime", data.DragonflyTime, kAmount);
-    field("LadybirdTime", data.LadybirdTime, kAmount);
-    field("ButterflyTime", data.ButterflyTime, kAmount);
-    field("SpeedUpTime", data.SpeedUpTime, kAmount);
-    field("DiamondAdTime", data.DiamondAdTime, kAmount);
-    field("PartyTime", data.PartyTime, kAmount);
+    field("Diamond", data.Diamond, kCount);
+    field("DragonflyTime", data.DragonflyTime, kCountdown);
+    field("LadybirdTime", data.LadybirdTime, kCountdown);
+    field("ButterflyTime", data.ButterflyTime, kCountdown);
+    field("SpeedUpTime", data.SpeedUpTime, kCountdown);
+    field("DiamondAdTime", data.DiamondAdTime, kCountdown);
+    field("PartyTime", data.PartyTime, kCountdown);
     field("GiftRate", data.GiftRate, kLevels);
     field("CollectRate", data.CollectRate, kLevels);
     field("LadyBird", data.LadyBird);
@@ -187,32 +194,56 @@ bool HasTraveller(const DataAsset& data, TripState state, int manid) {
     return manid < std::ssize(data.LToyman) || (state == TripState::kDocked && manid == 0);
 }
 
-void Complete(DataAsset& data, const DataAsset& defaults) {
+void Complete(DataAsset& data, const DataAsset& defaults, Serializer::Repairs& repairs) {
     FillUp(data.CollectItem, defaults.CollectItem);
     FillUp(data.AchieveLevel, defaults.AchieveLevel);
     FillUp(data.IslandList, defaults.IslandList);
     FillUp(data.LInsect, defaults.LInsect);  // opening the insect island shows the first egg
     if (data.TinyManIndex == 0) data.TinyManIndex = defaults.TinyManIndex;
 
-    Require(data.CollectItem.size() == kCollectibleCount, "CollectItem is too long");
-    Require(data.LScenes.size() <= kBuildingCount, "LScenes is too long");
-    Require(data.LToyman.size() <= kMostWalkers, "LToyman is too long");
-    Require(data.LInsect.size() <= kMostWalkers, "LInsect is too long");
-    for (const int island : {1, 2}) {
-        Require(std::ranges::count(data.LScenes, island, &DataAsset::Scenes::islandid) <= kBuildingsPerIsland,
-                "LScenes has too many buildings on one island");
+    CutTo(data.CollectItem, kCollectibleCount, "CollectItem is too long", repairs);
+    CutTo(data.LScenes, kBuildingCount, "LScenes is too long", repairs);
+    CutTo(data.LToyman, kMostWalkers, "LToyman is too long", repairs);
+    CutTo(data.LInsect, kMostWalkers, "LInsect is too long", repairs);
+    // A building beyond the room of its island is one too many.
+    std::map<int, int> onIsland;
+    const auto crowded = [&onIsland](const DataAsset::Scenes& building) {
+        return (building.islandid == 1 || building.islandid == 2) &&
+               ++onIsland[building.islandid] > kBuildingsPerIsland;
+    };
+    if (!Check(std::ranges::none_of(data.LScenes, crowded), "LScenes has too many buildings on one island", repairs)) {
+        onIsland.clear();
+        std::erase_if(data.LScenes, crowded);
     }
-    Require(std::ranges::count(data.LInsect, kUnusedSpecies, &DataAsset::TypeInsect::bone) == 0,
-            "LInsect holds an unknown species");
-    Require(HasTraveller(data, data.shipdata.state, data.shipdata.manid), "shipdata.manid is nobody");
-    Require(HasTraveller(data, data.shipdataB.state, data.shipdataB.manid), "shipdataB.manid is nobody");
+    if (!Check(std::ranges::count(data.LInsect, kUnusedSpecies, &DataAsset::TypeInsect::bone) == 0,
+               "LInsect holds an unknown species", repairs)) {
+        std::erase_if(data.LInsect, [](const DataAsset::TypeInsect& insect) { return insect.bone == kUnusedSpecies; });
+    }
+    if (!Check(HasTraveller(data, data.shipdata.state, data.shipdata.manid), "shipdata.manid is nobody", repairs)) {
+        data.shipdata = defaults.shipdata;
+    }
+    if (!Check(HasTraveller(data, data.shipdataB.state, data.shipdataB.manid), "shipdataB.manid is nobody", repairs)) {
+        data.shipdataB = defaults.shipdataB;
+    }
     for (int kind = 0; kind < kAchievementCount; ++kind) {
-        Require(data.AchieveLevel.at(kind).level <= std::ssize(ConfigData::Instance().Achievelist.at(kind).reward),
-                "AchieveLevel is past its last stage");
+        int& level = data.AchieveLevel.at(kind).level;
+        const int last = static_cast<int>(std::ssize(ConfigData::Instance().Achievelist.at(kind).reward));
+        if (!Check(level <= last, "AchieveLevel is past its last stage", repairs)) level = last;
     }
 }
 
-DataAsset Load(const std::string& path) { return LoadSave(path, "DataAsset", Complete); }
+// A file of another version is another format: an older one cannot be read as this one, and a newer one is not
+// this game's to change.
+void CheckVersion(const Engine::Value& json) {
+    const Engine::Value* version = json.Find("version");
+    if (!version || !version->IsNumber()) return;
+    if (version->AsDouble() > DataAsset::kVersion) {
+        throw NewerSave(fmt::format("was written by a newer version of the game (version {})", version->Dump()));
+    }
+    Require(version->AsDouble() == DataAsset::kVersion, "its version is older than any this game reads");
+}
+
+DataAsset Load(const std::string& path) { return LoadSave(path, "DataAsset", Complete, CheckVersion); }
 
 }  // namespace
 

@@ -136,10 +136,13 @@ struct DataAsset {
         DayPhase type = DayPhase::kDay;
     };
 
-    // Loaded on first use. A file that exists and cannot be read fails the run, and is never written over.
+    // Loaded on first use. A file that exists and cannot be read, or that a newer version wrote, fails the run, and is
+    // never written over.
     static DataAsset& Instance();
 
-    // Replaces the live instance's content. A file that is no valid save is moved aside, and a new game begins.
+    // Replaces the live instance's content. What the file lacks is the new game's; a field that cannot be used takes
+    // the new game's value, or the nearest in range. A file that is no JSON record is moved aside, and a new game
+    // begins.
     static void LoadFromJSON(const std::string& path);
     static void InitializeFromDefault(const DataAsset& settings);
 

@@ -98,6 +98,9 @@ struct Card {
     void Describe(Framework::Columns& column);
 };
 
+// The first fault of the tables that play relies on, or empty: a missing table or row, or a number out of bounds.
+std::string CheckTables();
+
 template <class Row, class... Arguments>
 std::vector<Row> Select(const std::string& where, const Arguments&... arguments) {
     return Framework::SqliteHelper::DB().GetTableRuntime().Where(where, arguments...).template ToSearch<Row>("*");

@@ -1,5 +1,8 @@
 #include "Game/Data/Storage.h"
 
+#include <fmt/ranges.h>
+
+#include <algorithm>
 #include <filesystem>
 
 #include "Engine/Assets/Resources.h"
@@ -7,6 +10,7 @@
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Platform.h"
+#include "Game/Data/SaveReport.h"
 
 namespace Game {
 
@@ -22,19 +26,55 @@ bool IsAbsent(const std::string& path) {
     return std::filesystem::symlink_status(path, ignored).type() == std::filesystem::file_type::not_found;
 }
 
-void SetAside(const std::string& path, const std::string& why) {
-    constexpr int kMostSetAside = 10000;
-    std::error_code error = std::make_error_code(std::errc::file_exists);
+// What this run must not write over.
+struct Untouchable {
+    bool saves = false;
+};
+
+void KeepUntouched(const std::string& why) {
+    Engine::Service<Untouchable>().saves = true;
+    Runtime::Current().Fail(why);
+}
+
+constexpr int kMostSetAside = 10000;
+
+// The first free NAME.rejected-N, or empty.
+std::string FreeAside(const std::string& path) {
     for (int number = 1; number <= kMostSetAside; ++number) {
-        const std::string aside = fmt::format("{}.rejected-{}", path, number);
-        if (!IsAbsent(aside)) continue;
-        std::filesystem::rename(path, aside, error);
-        if (error) break;
-        Engine::LogError("The save {} cannot be used ({}). It was moved to {}", path, why, aside);
-        return;
+        std::string aside = fmt::format("{}.rejected-{}", path, number);
+        if (IsAbsent(aside)) return aside;
     }
-    Runtime::Current().Fail(
+    return "";
+}
+
+void SetAside(const std::string& path, const std::string& why) {
+    std::error_code error = std::make_error_code(std::errc::file_exists);
+    if (const std::string aside = FreeAside(path); !aside.empty()) {
+        std::filesystem::rename(path, aside, error);
+        if (!error) {
+            Engine::LogError("The save {} cannot be used ({}). It was moved to {}", path, why, aside);
+            LoadedSaves().restarted = true;
+            return;
+        }
+    }
+    KeepUntouched(
         fmt::format("The save {} cannot be used ({}) and cannot be moved aside: {}", path, why, error.message()));
+}
+
+// The file stays, and is replaced by its mended form at the next save.
+void CopyAside(const std::string& path, const std::string& text, const Serializer::Repairs& repairs) {
+    constexpr std::size_t kMostNamed = 5;
+    std::string what =
+        fmt::format("{}", fmt::join(repairs.begin(), repairs.begin() + std::min(repairs.size(), kMostNamed), "; "));
+    if (repairs.size() > kMostNamed) what += fmt::format("; and {} more", repairs.size() - kMostNamed);
+    std::string error = "no free name";
+    const std::string aside = FreeAside(path);
+    if (!aside.empty() && Engine::Files::Write(aside, text, &error)) {
+        Engine::LogError("The save {} was mended ({}). The original was copied to {}", path, what, aside);
+    } else {
+        Engine::LogError("The save {} was mended ({}). The original could not be copied aside: {}", path, what, error);
+    }
+    LoadedSaves().repaired = true;
 }
 
 }  // namespace
@@ -49,7 +89,7 @@ void Describe(Serializer& field, CoinType& coin) {
 Value LoadAsset(const std::string& name) {
     const auto asset = Engine::Resources::Load<Engine::TextAsset>(name);
     std::optional<Value> json = asset ? Value::Parse(asset->text) : std::nullopt;
-    if (!json) Engine::Panic("The package lacks the data asset " + name);
+    if (!json) Engine::Stop("The package lacks the data asset " + name);
     return std::move(*json);
 }
 
@@ -57,21 +97,27 @@ std::string SavePath(const char* fileName) {
     return (std::filesystem::path(Engine::GetPlatform().dataFolder) / fileName).string();
 }
 
-void ReadSave(const std::string& path, const std::function<void(const Value&)>& take) {
+void ReadSave(const std::string& path, const std::function<void(const Value&, Serializer::Repairs&)>& take) {
     if (IsAbsent(path)) return;
     std::string error;
     // A late save holds some hundred kilobytes.
     constexpr std::size_t kMostSaveBytes = 64 << 20;
     const std::optional<std::string> text = Engine::Files::Read(path, &error, kMostSaveBytes);
-    if (!text) return Runtime::Current().Fail("Cannot read the save " + error);
+    if (!text) return KeepUntouched("Cannot read the save " + error);
 
     const std::optional<Value> json = Value::Parse(*text, &error);
     if (!json) return SetAside(path, error);
+    if (!json->IsMap()) return SetAside(path, "it is not a record");
+    Serializer::Repairs repairs;
     try {
-        take(*json);
+        take(*json, repairs);
+    } catch (const NewerSave& newer) {
+        return KeepUntouched(
+            fmt::format("The save {} {}. It was left as it is; please use the newer game", path, newer.what()));
     } catch (const Serializer::Error& refusal) {
-        SetAside(path, refusal.what());
+        return SetAside(path, refusal.what());
     }
+    if (!repairs.empty()) CopyAside(path, *text, repairs);
 }
 
 bool WriteSave(const std::string& path, const std::string& text) {
@@ -85,8 +131,17 @@ bool WriteSave(const std::string& path, const std::string& text) {
     return false;
 }
 
+bool SavesMayBeWritten() { return !Engine::Service<Untouchable>().saves; }
+
 void Require(bool condition, const char* problem) {
     if (!condition) throw Serializer::Error(problem);
 }
+
+bool Check(bool condition, const char* problem, Serializer::Repairs& repairs) {
+    if (!condition) repairs.emplace_back(problem);
+    return condition;
+}
+
+SaveReport& LoadedSaves() { return Engine::Service<SaveReport>(); }
 
 }  // namespace Game

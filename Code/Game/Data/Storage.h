@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ public:
     }
 
     static void Set(const T& content) { Engine::Service<Live>().instance_ = content; }
+    static bool Loaded() { return Engine::Service<Live>().instance_.has_value(); }
 
 private:
     std::optional<T> instance_;
@@ -44,9 +46,14 @@ void Describe(Engine::Serializer& field, CoinType& coin);
 // The JSON of a built-in asset, which the package must have.
 Engine::Value LoadAsset(const std::string& name);
 
+// The run stops when the asset holds a value out of its range.
 template <class T>
 T ReadAsset(const std::string& name) {
-    return Engine::Serializer::Read<T>(LoadAsset(name));
+    try {
+        return Engine::Serializer::Read<T>(LoadAsset(name));
+    } catch (const Engine::Serializer::Error& error) {
+        Engine::Stop("The data asset " + name + " of the package is damaged: " + error.what());
+    }
 }
 
 std::string SavePath(const char* fileName);
@@ -55,27 +62,53 @@ std::string SavePath(const char* fileName);
 // files. None for a new game. Both files are read from the same save (Saves.cpp).
 std::optional<std::string> PathToLoad(const char* fileName);
 
-// Hands the JSON of the file, if there is one, to `take`. A file that is no JSON, or that `take` refuses by throwing
-// Serializer::Error, is moved aside. The run fails when the file cannot be read, or cannot be moved out of harm's way.
-void ReadSave(const std::string& path, const std::function<void(const Engine::Value&)>& take);
+// A save written by a later version of the game. It is left as it is, and the run fails.
+struct NewerSave : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Hands the JSON of the file, if there is one, to `take`, which mends what it can and notes each mend in its second
+// argument. A file that is no JSON record, or that `take` refuses by throwing Serializer::Error, is moved aside and a
+// new game begins; a mended one is copied aside and kept. Either way the first screen tells the player. The run fails
+// when the file cannot be read or is newer than this game, and from then on no save is written over it.
+void ReadSave(const std::string& path,
+              const std::function<void(const Engine::Value&, Engine::Serializer::Repairs&)>& take);
 
 bool WriteSave(const std::string& path, const std::string& text);
 
-// The save at `path`, or the default asset when there is no usable one. `complete(save, defaults)` fills in what the
-// file lacks and checks what the ranges of single fields cannot.
+// The save at `path`, or the default asset when there is no usable one. A key that the file lacks keeps the default's
+// value. `check(json)` looks at the file before it is read; `complete(save, defaults, repairs)` fills in what the file
+// lacks and mends what the ranges of single fields cannot.
 template <class T>
-T LoadSave(const std::string& path, const std::string& defaultAsset, void (*complete)(T&, const T&)) {
+T LoadSave(const std::string& path, const std::string& defaultAsset,
+           void (*complete)(T&, const T&, Engine::Serializer::Repairs&),
+           void (*check)(const Engine::Value&) = nullptr) {
     T result = ReadAsset<T>(defaultAsset);
-    ReadSave(path, [&](const Engine::Value& json) {
-        T loaded = Engine::Serializer::Read<T>(json);
-        complete(loaded, result);
+    ReadSave(path, [&](const Engine::Value& json, Engine::Serializer::Repairs& repairs) {
+        if (check) check(json);
+        T loaded = result;
+        Engine::Serializer::Overwrite(json, loaded, &repairs);
+        complete(loaded, result, repairs);
         result = std::move(loaded);
     });
     return result;
 }
 
+// True while both saves may be written: no file that exists was left unread or refused as newer.
+bool SavesMayBeWritten();
+
 // Refuses the save that is being loaded unless `condition` holds.
 void Require(bool condition, const char* problem);
+
+// Notes `problem` unless `condition` holds; false then, and the caller mends the field.
+bool Check(bool condition, const char* problem, Engine::Serializer::Repairs& repairs);
+
+// Cuts a list down to `most` entries, noting it.
+template <class T>
+void CutTo(std::vector<T>& list, std::size_t most, const char* problem, Engine::Serializer::Repairs& repairs) {
+    if (!Check(list.size() <= most, problem, repairs))
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(most), list.end());
+}
 
 // Appends the default entries that a fixed-length list lacks.
 template <class T>

@@ -10,6 +10,7 @@
 #include "Game/World/Buildings/Buildings.h"
 #include "Game/World/Buildings/ScenesController.h"
 #include "Game/World/Rewards/Visitors.h"
+#include "Game/World/Shared/Purse.h"
 
 namespace Game {
 
@@ -45,7 +46,7 @@ void GameManager::unLockScene(int index) {
     Send(Win_billboard, Msg_BoardChange);
 
     data.Coin = Sub(data.Coin, price);
-    data.Diamond += static_cast<int>(row.Dreward);
+    data.Diamond = AddDiamonds(data.Diamond, static_cast<int>(row.Dreward));
     data.Heart = Add(data.Heart, CoinType::FromColumn(row.Hreward));
     Report("unlock_window", "解锁建筑", index, 0, 0, "coin:", price);
     CountBuilding(data.LScenes.back().islandid);

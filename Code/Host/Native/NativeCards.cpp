@@ -56,7 +56,7 @@ void CallBack(void (NativeReceiver::*callback)(const std::string&), std::string 
 NativeCards& NativeCards::InScene() {
     if (const Node* root = Engine::SceneRoot().Find(kRootName)) return root->Get<NativeCards>();
     const auto cards = Engine::Resources::Load<Engine::Template>(kTemplate);
-    if (!cards) Engine::Panic(std::string("The package lacks the template ") + kTemplate);
+    if (!cards) Engine::Stop(std::string("The package lacks the template ") + kTemplate);
     Node& root = cards->Instantiate(Engine::SceneRoot());
     root.name = kRootName;
     return root.Add<NativeCards>();

@@ -13,12 +13,14 @@
 #include "Game/Data/ConfigData.h"
 #include "Game/Data/DataAsset.h"
 #include "Game/Data/Limits.h"
+#include "Game/Data/SaveReport.h"
 #include "Game/PackageTest.h"
 
 namespace Game {
 namespace {
 
 using Engine::Value;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -128,12 +130,13 @@ TEST_F(SavesTest, FloatsComeBackBitForBit) {
     }
 }
 
-TEST_F(SavesTest, WhatAFileLacksIsFilledIn) {
+TEST_F(SavesTest, WhatAFileLacksIsFilledInFromANewGame) {
+    const std::string fresh = Live(kGame);
     Put(kCards, R"({"goldtoken": 2, "cardlist2": [{"id": 0, "islocked": false}, {}], "unknown": 1})");
     StartWith(kGame,
               R"({"CollectItem": [7], "Coin": {"number": 0, "level": 6}, "Heart": {"number": 0.5, "level": 2}})");
     const DataAsset& data = DataAsset::Instance();
-    EXPECT_EQ(data.Diamond, 0);
+    EXPECT_EQ(data.Diamond, 20);
     EXPECT_EQ(data.GiftRate, 1);
     EXPECT_THAT(data.CollectItem, ElementsAre(7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
     EXPECT_EQ(std::ssize(data.AchieveLevel), kAchievementCount);
@@ -148,42 +151,163 @@ TEST_F(SavesTest, WhatAFileLacksIsFilledIn) {
     EXPECT_FALSE(cards.cardlist2[0].islocked);
     EXPECT_TRUE(cards.cardlist2[1].islocked && cards.cardlist2[1].unread);
     EXPECT_TRUE(cards.shiplist.at(0).unlocked);
+    EXPECT_FALSE(LoadedSaves().repaired || LoadedSaves().restarted);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    StartWith(kGame, "{}");
+    EXPECT_EQ(Live(kGame), fresh);
+    EXPECT_EQ(DataAsset::Instance().Coin, (CoinType{10, 0}));
 }
 
-TEST_F(SavesTest, AnUnusableFileIsMovedAsideAndNeverOverAnEarlierOne) {
-    const std::map<std::string, std::string> fresh{{kGame, Live(kGame)}, {kCards, Live(kCards)}};
-    const std::vector<std::array<std::string, 3>> cases{
-        {kGame, "", "parse error"},
-        {kGame, std::string(kFullGame).substr(0, 900), "parse error"},
-        {kGame, std::string(100000, '['), "nested"},
-        {kGame, "[]", "not a record"},
-        {kGame, R"({"version": 3})", "version"},
-        {kGame, R"({"version": 5})", "version"},
-        {kGame, R"({"Diamond": "7"})", "Diamond"},
-        {kGame, R"({"Diamond": 1.5})", "Diamond"},
-        {kGame, R"({"Coin": {"number": 1e60}})", "Coin.number"},
-        {kGame, R"({"Coin": {"level": -1}})", "Coin.level"},
-        {kGame, R"({"setdata": {"language": 5}})", "setdata.language"},
-        {kGame, R"({"RewardIndex": 9})", "RewardIndex"},
-        {kGame, R"({"LToyman": [{"type": 1}]})", "LToyman[0].id"},
-        {kGame, R"({"LScenes": [{"time": 0}]})", "LScenes[0].time"},
-        {kGame, R"({"LInsect": [{"bone": 13, "skin": 1}]})", "species"},
-        {kGame, R"({"shipdata": {"state": 1}})", "shipdata.manid"},
-        {kGame, R"({"AchieveLevel": [{"level": 99}]})", "AchieveLevel"},
-        {kCards, R"({"ShipIndex": 5})", "ShipIndex"},
-        {kCards, R"({"ispaid": [1]})", "ispaid[0]"},
-        {kCards, R"({"RoomItemList": [0, 3]})", "RoomItemList[1]"},
+// How a damaged save comes out: mended in place, begun afresh, or refused as one of a newer game.
+enum class Outcome { kMended, kRestarted, kNewer };
+
+struct DamagedSave {
+    std::string file;
+    std::string text;
+    Outcome outcome;
+    std::string named;  // in the log line
+    std::function<void(const DataAsset&, const CardsData&)> check = [](const DataAsset&, const CardsData&) {};
+};
+
+TEST_F(SavesTest, ADamagedSaveKeepsAllButWhatIsDamagedAndLeavesTheOtherFile) {
+    const std::string buildings = [] {
+        std::string list = R"({"LScenes": [)";
+        for (int i = 0; i <= kBuildingCount; ++i) list += R"({"name": "B", "time": 2, "islandid": 3},)";
+        list.back() = ']';
+        return list + R"(, "Diamond": 85})";
+    }();
+    const std::vector<DamagedSave> cases{
+        {kGame, R"({"LToyman": [{"id": 5, "name": "n"}], "Diamond": 85})", Outcome::kMended, "LToyman[0].type",
+         [](const DataAsset& data, const CardsData&) {
+             ASSERT_EQ(data.LToyman.size(), 1u);
+             EXPECT_EQ(data.LToyman[0].type, 1);
+             EXPECT_EQ(data.LToyman[0].name, "n");
+             EXPECT_EQ(data.Diamond, 85);
+         }},
+        {kGame, R"({"Diamond": "7", "Heart": {"number": 3, "level": 1}})", Outcome::kMended, "Diamond",
+         [](const DataAsset& data, const CardsData&) {
+             EXPECT_EQ(data.Diamond, 20);
+             EXPECT_EQ(data.Heart, (CoinType{3, 1}));
+         }},
+        {kGame, R"({"setdata": 5, "LToyman": {}, "Diamond": 85})", Outcome::kMended, "setdata",
+         [](const DataAsset& data, const CardsData&) {
+             EXPECT_TRUE(data.setdata.musicon);
+             EXPECT_TRUE(data.LToyman.empty());
+             EXPECT_EQ(data.Diamond, 85);
+         }},
+        {kGame, R"({"Diamond": 1.5, "CollectItem": [3, null, -4]})", Outcome::kMended, "Diamond",
+         [](const DataAsset& data, const CardsData&) {
+             EXPECT_EQ(data.Diamond, 2);
+             EXPECT_THAT(data.CollectItem, ElementsAre(3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+         }},
+        {kGame, R"({"setdata": {"language": 5, "musicon": false}, "RewardIndex": 9})", Outcome::kMended,
+         "setdata.language",
+         [](const DataAsset& data, const CardsData&) {
+             EXPECT_EQ(data.setdata.language, Language::kChineseSimplified);
+             EXPECT_FALSE(data.setdata.musicon);
+             EXPECT_EQ(data.RewardIndex, kBillboardStageCount);
+         }},
+        {kGame, R"({"DiamondAdTime": -2000000000, "OfflineTime": {"time": -2000000000, "maxtime": 2000000000},
+                    "Diamond": -2000000000, "Coin": {"number": 1e60, "level": -1}})",
+         Outcome::kMended, "DiamondAdTime",
+         [](const DataAsset& data, const CardsData&) {
+             EXPECT_EQ(data.DiamondAdTime, 0);
+             EXPECT_EQ(data.OfflineTime.time, 0);
+             EXPECT_LE(data.OfflineTime.maxtime, 1'000'000);
+             EXPECT_EQ(data.Diamond, 0);
+             EXPECT_GT(data.Coin.level, 0);
+         }},
+        {kGame, buildings, Outcome::kMended, "LScenes",
+         [](const DataAsset& data, const CardsData&) {
+             EXPECT_EQ(std::ssize(data.LScenes), kBuildingCount);
+             EXPECT_EQ(data.Diamond, 85);
+         }},
+        {kGame, R"({"shipdata": {"state": 1, "time": 50}, "LInsect": [{"bone": 13, "skin": 1}, {"bone": 2, "skin": 1}],
+                    "AchieveLevel": [{"level": 99, "number": 4}]})",
+         Outcome::kMended, "shipdata.manid",
+         [](const DataAsset& data, const CardsData&) {
+             EXPECT_EQ(data.shipdata.state, TripState::kDocked);
+             ASSERT_EQ(data.LInsect.size(), 1u);
+             EXPECT_EQ(data.LInsect[0].bone, 2);
+             EXPECT_EQ(data.AchieveLevel[0].number, 4);
+             EXPECT_EQ(data.AchieveLevel[0].level, std::ssize(ConfigData::Instance().Achievelist.at(0).reward));
+         }},
+        {kGame, R"({"version": "4", "Diamond": 85})", Outcome::kMended, "version",
+         [](const DataAsset& data, const CardsData&) { EXPECT_EQ(data.Diamond, 85); }},
+        {kCards, R"({"ShipIndex": 5, "goldtoken": 3, "ispaid": [1, true], "RoomItemList": [0, 3]})", Outcome::kMended,
+         "ShipIndex",
+         [](const DataAsset&, const CardsData& cards) {
+             EXPECT_EQ(cards.ShipIndex, kShipCount - 1);
+             EXPECT_EQ(cards.goldtoken, 3);
+             EXPECT_FALSE(cards.ispaid.at(0));
+             EXPECT_TRUE(cards.ispaid.at(1));
+             EXPECT_EQ(cards.RoomItemList.at(1), RoomItemState::kPlaced);
+         }},
+        {kCards, R"({"Coindata": {"Max": 30, "Current": -5}, "hearttoken": -1, "Piggydata": {"Current": 3}})",
+         Outcome::kMended, "Coindata.Current",
+         [](const DataAsset&, const CardsData& cards) {
+             EXPECT_EQ(cards.Coindata.Max, 30);
+             EXPECT_EQ(cards.Coindata.Current, 0);
+             EXPECT_EQ(cards.hearttoken, 0);
+             EXPECT_EQ(cards.Piggydata.Current, 3);
+         }},
+        {kGame, "", Outcome::kRestarted, "parse error"},
+        {kGame, std::string(kFullGame).substr(0, 900), Outcome::kRestarted, "parse error"},
+        {kGame, std::string(100000, '['), Outcome::kRestarted, "nested"},
+        {kGame, "[]", Outcome::kRestarted, "not a record"},
+        {kGame, R"({"version": 3, "Diamond": 85})", Outcome::kRestarted, "version"},
+        {kCards, "\x01\x02garbage", Outcome::kRestarted, "parse error"},
+        {kGame, R"({"version": 5, "Diamond": 85})", Outcome::kNewer, "newer version"},
     };
-    std::map<std::string, int> counts;
-    std::map<std::string, std::string> kept;
-    for (const auto& [file, text, reason] : cases) {
-        StartWith(file, text);
-        const std::string aside = file + ".rejected-" + std::to_string(++counts[file]);
-        kept[aside] = text;
-        EXPECT_THAT(TakeErrors(), ElementsAre(testing::AllOf(HasSubstr(reason), HasSubstr(PathOf(aside)))));
-        EXPECT_EQ(Live(file), fresh.at(file)) << reason;
+    const std::map<std::string, std::string> fresh{{kGame, Live(kGame)}, {kCards, Live(kCards)}};
+    const std::map<std::string, std::string> full{{kGame, kFullGame}, {kCards, kFullCards}};
+    for (const DamagedSave& save : cases) {
+        SCOPED_TRACE(save.text.substr(0, 200));
+        std::filesystem::remove_all(platform.dataFolder);
+        std::filesystem::create_directory(platform.dataFolder);
+        const std::string& other = save.file == kGame ? kCards : kGame;
+        Put(other, full.at(other));
+        ASSERT_NO_FATAL_FAILURE(StartWith(save.file, save.text));
+        const std::string aside = save.file + ".rejected-1";
+
+        EXPECT_EQ(TextOf(other), full.at(other));
+        EXPECT_FALSE(std::filesystem::exists(PathOf(other + ".rejected-1")));
+        EXPECT_EQ(runtime->Failure().empty(), save.outcome != Outcome::kNewer) << runtime->Failure();
+        EXPECT_EQ(LoadedSaves().repaired, save.outcome == Outcome::kMended);
+        EXPECT_EQ(LoadedSaves().restarted, save.outcome == Outcome::kRestarted);
+        switch (save.outcome) {
+            case Outcome::kMended:
+                EXPECT_EQ(TextOf(save.file), save.text);
+                EXPECT_EQ(TextOf(aside), save.text);
+                EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(save.named), HasSubstr(PathOf(aside)))));
+                save.check(DataAsset::Instance(), CardsData::Instance());
+                break;
+            case Outcome::kRestarted:
+                EXPECT_FALSE(std::filesystem::exists(PathOf(save.file)));
+                EXPECT_EQ(TextOf(aside), save.text);
+                EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(save.named), HasSubstr(PathOf(aside)))));
+                EXPECT_EQ(Live(save.file), fresh.at(save.file));
+                break;
+            case Outcome::kNewer:
+                EXPECT_THAT(runtime->Failure(), HasSubstr(save.named));
+                EXPECT_FALSE(SaveGame());
+                EXPECT_EQ(TextOf(save.file), save.text);
+                EXPECT_FALSE(std::filesystem::exists(PathOf(aside)));
+                TakeErrors();
+                break;
+        }
+        if (save.outcome != Outcome::kNewer) {
+            // The next save holds the mended file, and the other one as it was.
+            ASSERT_TRUE(SaveGame());
+            const std::string mended = TextOf(save.file);
+            Restart();
+            EXPECT_EQ(Live(save.file), mended);
+            EXPECT_EQ(Json(TextOf(other)), Json(Live(other)));
+            EXPECT_FALSE(LoadedSaves().repaired || LoadedSaves().restarted);
+            EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+        }
     }
-    for (const auto& [aside, text] : kept) EXPECT_EQ(TextOf(aside), text);
 }
 
 TEST_F(SavesTest, AFileThatCannotBeReadFailsTheRunAndIsNotWrittenOver) {
@@ -281,26 +405,40 @@ void UseIndexes() {
     cards.shiplist.at(cards.ShipIndex);
 }
 
-TEST_F(SavesTest, MutatedFilesLoadSoundlyOrAreMovedAside) {
+TEST_F(SavesTest, MutatedFilesLoadSoundlyAndOnlyWhatDoesNotParseIsMovedAside) {
     constexpr int kRounds = 3000;
     std::mt19937 random(7);
-    int refused = 0;
+    int mended = 0, restarted = 0;
     for (int round = 0; round < kRounds; ++round) {
         const bool game = round % 3 != 0;
         const std::string& file = game ? kGame : kCards;
         const std::string text = Mutate(game ? kFullGame : kFullCards, random);
         SCOPED_TRACE(text);
         Put(file, text);
-        game ? DataAsset::LoadFromJSON(PathOf(file)) : CardsData::LoadFromJSON(PathOf(file));
+        LoadedSaves() = {};
+        ASSERT_NO_THROW(game ? DataAsset::LoadFromJSON(PathOf(file)) : CardsData::LoadFromJSON(PathOf(file)));
+        if (!runtime->Failure().empty()) {
+            // Only a newer version stops the game, and then the file stays as it was.
+            ASSERT_THAT(runtime->Failure(), HasSubstr("newer version"));
+            ASSERT_EQ(TextOf(file), text);
+            std::filesystem::remove(PathOf(file));
+            Restart();
+            continue;
+        }
 
-        const bool movedAside = std::filesystem::remove(PathOf(file + ".rejected-1"));
-        ASSERT_EQ(TakeErrors().size(), movedAside ? 1u : 0u);
-        ASSERT_NE(std::filesystem::remove(PathOf(file)), movedAside);
+        const bool asideKept = std::filesystem::remove(PathOf(file + ".rejected-1"));
+        const bool fileKept = std::filesystem::remove(PathOf(file));
+        ASSERT_EQ(TakeErrors().size(), asideKept ? 1u : 0u);
+        ASSERT_EQ(LoadedSaves().repaired, asideKept && fileKept);
+        ASSERT_EQ(LoadedSaves().restarted, asideKept && !fileKept);
+        ASSERT_TRUE(fileKept || asideKept);
         ASSERT_NO_THROW(UseIndexes());
-        refused += movedAside;
+        mended += LoadedSaves().repaired;
+        restarted += LoadedSaves().restarted;
     }
-    EXPECT_GT(refused, kRounds / 10);
-    EXPECT_LT(refused, kRounds * 9 / 10);
+    EXPECT_GT(mended, kRounds / 3);
+    EXPECT_GT(restarted, kRounds / 20);
+    EXPECT_LT(restarted, kRounds / 3);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Runtime.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/UI/Button.h"
 #include "Framework/Tools/VnGameObjectPools.h"
@@ -38,6 +39,7 @@ Node& CoinController::Lay(Vec3 position) {
         coin.SetActive(true);
         laid = &coin;
     });
+    if (!laid) Stop(std::string("The package lacks the template ") + kTemplate);
     return *laid;
 }
 

@@ -1,6 +1,7 @@
 #include "Game/World/Shared/Purse.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "Framework/UI/UIManager.h"
@@ -24,9 +25,14 @@ void GainHearts(CoinType amount) {
     Send(Win_Game, Msg_Heart);
 }
 
+int AddDiamonds(int diamonds, int amount) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{diamonds} + amount, 0, std::numeric_limits<int>::max()));
+}
+
 void GainDiamonds(int amount) {
     int& diamonds = DataAsset::Instance().Diamond;
-    diamonds += std::min(amount, std::numeric_limits<int>::max() - diamonds);
+    diamonds = AddDiamonds(diamonds, amount);
     Send(Win_Game, Msg_Diamond);
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Assets/Resources.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Runtime.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Template.h"
 
@@ -25,7 +26,7 @@ Node& WorldRoot() { return SceneRoot().At("World"); }
 
 Node& Spawn(const std::string& path, Node& parent) {
     const auto source = Resources::Load<Template>(path);
-    if (!source) Panic("there is no template " + path);
+    if (!source) Stop("The package lacks the template " + path);
     Node& made = source->Instantiate(parent);
     if (&parent == &WorldRoot()) TintByNight(made);
     return made;

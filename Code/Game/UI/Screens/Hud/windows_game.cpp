@@ -138,6 +138,8 @@ void windows_game::Open() {
         LoadAndSend(Win_Offline, Msg_OfflineReward, SceneRoot().Find("World/Island/insect/bee"));
     }
 
+    ShowSaveNote();
+
     AudioManager& audio = AudioManager::Inst();
     audio.PlayMusic(Sound::kBg1);
     audio.PlayMusic1(Sound::kBg2);

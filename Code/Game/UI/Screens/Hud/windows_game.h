@@ -106,6 +106,10 @@ private:
     void StoreCollectible();
     void LandFlights();
 
+    // --- What the start had to do to a damaged save, said once a run (HudSaveNote.cpp).
+    void ShowSaveNote();
+    void CloseSaveNote();
+
     Field<Node> Top{this, "Top"};
     Field<Button> setting{this, "Top/BG/setting"};
     Field<Button> heart{this, "Top/BG/heart"};
@@ -134,6 +138,8 @@ private:
     Field<Node> boardDot_{this, "Top/Board/#3"};
     Field<Node> storage_{this, "Bottom/#3"};
     Field<Node> speedUp_{this, "#7"};
+    Field<Node> saveMended_{this, "SaveMended"};
+    Field<Node> saveLost_{this, "SaveLost"};
 
     // What each counter was last sent towards, and its way there.
     float oldcoin = 0, oldseccoin = 0, oldheart = 0, olddiamond = 0;
@@ -147,6 +153,7 @@ private:
     Engine::Tween collectibleFlight_;
     bool firstEverInFlight_ = false;  // the collectible that brings on the first commission
     bool adCoolingDown_ = false;
+    Engine::Tween saveNoteTimer_;
 };
 
 }  // namespace Game

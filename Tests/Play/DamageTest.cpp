@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <regex>
+
+#include "Engine/Core/Files.h"
+#include "Engine/Runtime.h"
+#include "Game/World/Shared/Purse.h"
+#include "Play/HudPlayTest.h"
+
+namespace Playtest {
+namespace {
+
+using namespace Game;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class DamageTest : public HudPlayTest {
+protected:
+    // Writes a middle game in `language`, then spoils one field of Game-data.json, or the whole of Card-data.json.
+    void Damage(Language language, bool wholeFile) {
+        EditSaves([&](DataAsset& game, CardsData& cards) {
+            MiddleGame(game, cards);
+            game.setdata.language = language;
+        });
+        const std::string game = options.data + "/Game-data.json", cards = options.data + "/Card-data.json";
+        if (wholeFile) {
+            std::ofstream(cards) << "{\"goldtoken\": ";
+        } else {
+            const std::string text = Engine::Files::Read(game).value();
+            std::ofstream(game) << std::regex_replace(text, std::regex("\"Diamond\": \\d+"), "\"Diamond\": \"many\"");
+        }
+    }
+};
+
+TEST_F(DamageTest, TheCaptainSaysOnceWhatWasDoneToADamagedSaveInEachLanguage) {
+    for (const Language language :
+         {Language::kEnglish, Language::kKorean, Language::kChineseTraditional, Language::kChineseSimplified}) {
+        for (const bool wholeFile : {false, true}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(language) << (wholeFile ? " lost" : " mended"));
+            Damage(language, wholeFile);
+            Start();
+            const std::string shown = Hud(wholeFile ? "SaveLost" : "SaveMended");
+            EXPECT_TRUE(Active(shown));
+            EXPECT_FALSE(Active(Hud(wholeFile ? "SaveMended" : "SaveLost")));
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(wholeFile ? "Card-data.json" : "Diamond")));
+            EXPECT_THAT(FaultyTexts(), testing::IsEmpty());
+            EXPECT_EQ(Saved().setdata.language, language);
+
+            Tap(shown);
+            EXPECT_FALSE(Active(shown));
+        }
+    }
+}
+
+TEST_F(DamageTest, TheNoteGoesByItselfAndDoesNotComeBackWithTheNextHud) {
+    Damage(Language::kEnglish, false);
+    Start();
+    TakeErrors();
+    EXPECT_TRUE(Active(Hud("SaveMended")));
+    Wait(13);
+    EXPECT_FALSE(Active(Hud("SaveMended")));
+    ChangeLanguage(Language::kKorean);
+    EXPECT_FALSE(Active(Hud("SaveMended")));
+
+    // The next start finds the save mended.
+    Restart();
+    EXPECT_FALSE(Active(Hud("SaveMended")));
+    EXPECT_EQ(Saved().Diamond, 20);
+}
+
+TEST_F(DamageTest, AFailureMidGameSavesFirstButNeverOverASaveItCouldNotUse) {
+    StartWith();
+    Saved().Diamond = 4321;
+    Engine::Runtime::Current().Fail("a stand-in for damaged content");
+    EXPECT_THROW(Wait(1), Failure);
+    const std::string game = options.data + "/Game-data.json";
+    EXPECT_THAT(Engine::Files::Read(game).value(), HasSubstr("\"Diamond\": 4321"));
+
+    EditSaves([](DataAsset& data, CardsData& cards) { MiddleGame(data, cards); });
+    std::string newer = Engine::Files::Read(game).value();
+    newer.replace(newer.find("\"version\": 4"), 12, "\"version\": 5");
+    std::ofstream(game) << newer;
+    const std::string cards = Engine::Files::Read(options.data + "/Card-data.json").value();
+    EXPECT_THROW(Start(), Failure);
+    EXPECT_EQ(Engine::Files::Read(game), newer);
+    EXPECT_EQ(Engine::Files::Read(options.data + "/Card-data.json"), cards);
+    EXPECT_THAT(Engine::Runtime::Current().Failure(), HasSubstr("newer version"));
+}
+
+TEST_F(DamageTest, HostileAmountsBecomeValuesThatTheGameCanComputeWith) {
+    EditSaves([](DataAsset& data, CardsData& cards) { MiddleGame(data, cards); });
+    const auto edit = [this](const std::string& file, const std::function<void(Engine::Value&)>& change) {
+        Engine::Value json = Engine::Value::Parse(Engine::Files::Read(options.data + "/" + file).value()).value();
+        change(json);
+        std::ofstream(options.data + "/" + file) << json.Dump();
+    };
+    constexpr int kMost = 2'000'000'000;
+    edit("Game-data.json", [](Engine::Value& data) {
+        data.Set("DiamondAdTime", -kMost);
+        data.Set("SpeedUpTime", kMost);
+        data.Set("OfflineTime", Engine::Value::Parse(R"({"time": -2000000000, "maxtime": 2000000000})").value());
+        data.Set("Diamond", -kMost);
+        data.Set("Sguide", 10);
+        data.Find("LScenes")->Items().at(0).Set("collecttime", -kMost);
+        data.Find("timesystem")->Set("time", -kMost);
+    });
+    edit("Card-data.json", [](Engine::Value& cards) {
+        cards.Set("goldtoken", -kMost);
+        cards.Find("Coindata")->Set("Current", -1000);
+    });
+    Start();
+    TakeErrors();
+    // A year and more away runs every countdown out.
+    Restart(400 * 24 * 3600.0);
+    const DataAsset& data = Saved();
+    EXPECT_EQ(data.DiamondAdTime, 0);
+    EXPECT_EQ(data.SpeedUpTime, 0);
+    EXPECT_GE(data.OfflineTime.time, 0);
+    EXPECT_LE(data.OfflineTime.time, data.OfflineTime.maxtime);
+    EXPECT_LE(data.OfflineTime.maxtime, 1'000'000);
+    EXPECT_EQ(data.LScenes.at(0).collecttime, 0);
+    EXPECT_GE(data.timesystem.time, 0);
+    EXPECT_GE(CardsData::Instance().goldtoken, 0);
+    EXPECT_GE(CardsData::Instance().Coindata.Current, 0);
+
+    GainDiamonds(std::numeric_limits<int>::max());
+    GainDiamonds(50);
+    EXPECT_EQ(data.Diamond, std::numeric_limits<int>::max());
+    GainDiamonds(std::numeric_limits<int>::lowest());
+    EXPECT_EQ(data.Diamond, 0);
+    Wait(2);
+}
+
+}  // namespace
+}  // namespace Playtest
