@@ -157,7 +157,7 @@ void Start(StartOptions options) {
     if (options.log) VnDebug::KeepOpen();
     Register();
     // The game relies on every asset of its own, so it does not begin with a part of them.
-    if (const std::string bundle = Resources::FindIncompleteBundle(); !bundle.empty()) {
+    if (const std::string bundle = Resources::FindDamagedBundle(); !bundle.empty()) {
         const std::string why = "The bundle " + bundle + " is missing or damaged";
         LogError("{}", why);
         return Runtime::Current().Fail(why);

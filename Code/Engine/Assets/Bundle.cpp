@@ -1,8 +1,11 @@
 #include "Engine/Assets/Bundle.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <sstream>
+#include <thread>
+#include <unordered_set>
 #include <utility>
 
 #include "Engine/Assets/Archive.h"
@@ -16,22 +19,59 @@ namespace {
 constexpr std::string_view kAtlasExtension = ".atlas";
 constexpr int kLargestPage = 4096;
 
+constexpr int kCheckingThreads = 4;
+
 struct OpenBundles {
     std::unordered_map<std::string, std::weak_ptr<Bundle>> byFile;
+    std::unordered_set<std::string> sound;  // files whose bytes have been found to have their hash
 };
 
-}  // namespace
+std::string KeyOf(const std::string& file) { return std::filesystem::path(file).lexically_normal(); }
 
-std::shared_ptr<Bundle> Bundle::Open(const std::string& file) {
-    std::weak_ptr<Bundle>& known = Service<OpenBundles>().byFile[std::filesystem::path(file).lexically_normal()];
-    if (std::shared_ptr<Bundle> bundle = known.lock()) return bundle;
+// A file that was not checked before is read whole, and stops the run when it is not what its name says.
+std::shared_ptr<Archive> OpenUnchecked(const std::string& file) {
     std::string error;
     std::optional<std::string> bytes = Files::Read(file, &error);
     if (!bytes) {
         LogError("the bundle {} cannot be opened: {}", file, error);
         return nullptr;
     }
-    std::shared_ptr<Archive> archive = Archive::Open(std::move(*bytes), file);
+    if (Archive::HashOf(*bytes) != std::filesystem::path(file).filename().string()) {
+        const std::string why = "The bundle " + file + " is damaged";
+        LogError("{}", why);
+        Runtime::Current().Fail(why);
+        return nullptr;
+    }
+    return Archive::Open(std::move(*bytes), file);
+}
+
+}  // namespace
+
+std::string Bundle::FindDamaged(const std::vector<std::string>& files) {
+    std::vector<char> sound(files.size());
+    std::atomic<size_t> next = 0;
+    const auto check = [&] {
+        for (size_t index = next++; index < files.size(); index = next++) sound[index] = Archive::IsSound(files[index]);
+    };
+    {
+        std::vector<std::jthread> helpers;
+        while (helpers.size() + 1 < std::min<size_t>(kCheckingThreads, files.size())) helpers.emplace_back(check);
+        check();
+    }
+    OpenBundles& open = Service<OpenBundles>();
+    for (size_t index = 0; index < files.size(); ++index) {
+        if (!sound[index]) return files[index];
+        open.sound.insert(KeyOf(files[index]));
+    }
+    return "";
+}
+
+std::shared_ptr<Bundle> Bundle::Open(const std::string& file) {
+    OpenBundles& open = Service<OpenBundles>();
+    const std::string key = KeyOf(file);
+    std::weak_ptr<Bundle>& known = open.byFile[key];
+    if (std::shared_ptr<Bundle> bundle = known.lock()) return bundle;
+    std::shared_ptr<Archive> archive = open.sound.contains(key) ? Archive::OpenFile(file) : OpenUnchecked(file);
     if (!archive) return nullptr;
     auto bundle = std::make_shared<Bundle>(std::move(archive));
     known = bundle;

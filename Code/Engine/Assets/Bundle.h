@@ -22,7 +22,12 @@ class Bundle {
 public:
     // Null, with a logged error, when the file is missing or damaged. Whoever opens the same file shares one bundle,
     // which is unloaded when the last of them lets go.
+    // A file that FindDamaged has not found sound is read whole and checked against its name; when it fails that, the
+    // run fails too.
     static std::shared_ptr<Bundle> Open(const std::string& file);
+    // Checks the files against their names, several at once, and remembers those that are sound, so that they are
+    // then read only as far as they are used. The first file that is missing or damaged; empty when there is none.
+    static std::string FindDamaged(const std::vector<std::string>& files);
 
     explicit Bundle(std::shared_ptr<Archive> archive);
 
