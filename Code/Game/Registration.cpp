@@ -168,6 +168,8 @@ void Start(StartOptions options) {
         return;
     }
     Service<Scene>().Load(*scene);
+    // The windows' templates take long to decode, so they are made ready while the game starts.
+    Bundle::DecodeAhead(Template::kExtension, Template::Parse);
 }
 
 }  // namespace Game

@@ -63,15 +63,15 @@ std::shared_ptr<Archive> Archive::Open(std::string bytes, std::string label) {
     return nullptr;
 }
 
-std::shared_ptr<Archive> Archive::OpenFile(const std::string& file) {
+std::shared_ptr<Archive> Archive::OpenFile(const std::string& file, Logging logging) {
     const int descriptor = OpenRegular(file);
     if (descriptor < 0) {
-        LogError("the bundle {} cannot be opened", file);
+        if (logging == Logs) LogError("the bundle {} cannot be opened", file);
         return nullptr;
     }
-    std::shared_ptr<Archive> archive(new Archive(descriptor, file));
+    std::shared_ptr<Archive> archive(new Archive(descriptor, file, logging));
     if (!archive->names_.empty()) return archive;
-    LogError("the bundle {} is damaged", file);
+    if (logging == Logs) LogError("the bundle {} is damaged", file);
     return nullptr;
 }
 
@@ -103,7 +103,7 @@ Archive::Archive(std::string bytes, std::string label) : bytes_(std::move(bytes)
     ListNames();
 }
 
-Archive::Archive(int descriptor, std::string label) : label_(std::move(label)) {
+Archive::Archive(int descriptor, std::string label, Logging logging) : label_(std::move(label)), logging_(logging) {
     int error = 0;
     zip_ = zip_fdopen(descriptor, ZIP_CHECKCONS, &error);
     if (!zip_) ::close(descriptor);
@@ -131,8 +131,32 @@ std::optional<std::string> Archive::Read(const std::string& name) const {
         zip_fclose(file);
     }
     if (count == 0) return bytes;
-    LogError("{} cannot be read from the bundle {}", name, label_);
+    LogUnread(name);
     return std::nullopt;
+}
+
+std::optional<std::string> Archive::Read(const std::string& name, size_t offset, size_t size) const {
+    zip_stat_t entry;
+    if (zip_stat(zip_, name.c_str(), 0, &entry) != 0 || !(entry.valid & ZIP_STAT_SIZE) || offset > entry.size ||
+        size > entry.size - offset) {
+        LogUnread(name);
+        return std::nullopt;
+    }
+    std::string bytes(size, '\0');
+    zip_int64_t count = -1;
+    if (zip_file_t* file = zip_fopen(zip_, name.c_str(), 0)) {
+        if (zip_fseek(file, static_cast<zip_int64_t>(offset), SEEK_SET) == 0) {
+            count = zip_fread(file, bytes.data(), bytes.size());
+        }
+        zip_fclose(file);
+    }
+    if (count == static_cast<zip_int64_t>(size)) return bytes;
+    LogUnread(name);
+    return std::nullopt;
+}
+
+void Archive::LogUnread(const std::string& name) const {
+    if (logging_ == Logs) LogError("{} cannot be read from the bundle {}", name, label_);
 }
 
 }  // namespace Engine
