@@ -165,7 +165,7 @@ void Start(StartOptions options) {
         if (SavesCanBeKept()) Service<Scene>().NotifyQuit();
     };
     // The game relies on every asset of its own, so it does not begin with a part of them.
-    if (const std::string bundle = Resources::FindIncompleteBundle(); !bundle.empty()) {
+    if (const std::string bundle = Resources::FindDamagedBundle(); !bundle.empty()) {
         const std::string why = "The bundle " + bundle + " is missing or damaged";
         LogError("{}", why);
         return Runtime::Current().Fail(why);
@@ -176,6 +176,8 @@ void Start(StartOptions options) {
         return;
     }
     Service<Scene>().Load(*scene);
+    // The windows' templates take long to decode, so they are made ready while the game starts.
+    Bundle::DecodeAhead(Template::kExtension, Template::Parse);
 }
 
 }  // namespace Game

@@ -10,8 +10,8 @@ struct StartOptions {
 // Fills the current runtime's tables of managers, windows, screen views and behaviours.
 void Register();
 
-// Registers and loads the scene; the game begins with the runtime's next frame. With an incomplete package the run
-// fails.
+// Registers and loads the scene; the game begins with the runtime's next frame. When a bundle of the package is missing
+// or is not what its name says, the run fails.
 void Start(StartOptions options = {});
 
 }  // namespace Game

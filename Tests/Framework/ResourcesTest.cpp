@@ -42,7 +42,8 @@ TEST_F(ResourcesTest, ABundleStaysUntilItsLastUseEnds) {
     VnResources::UnloadAsset(kRow);
     EXPECT_THAT(UseCounts(), IsEmpty());
 
-    EXPECT_NE(VnResources::Load<Template>(kRow), first) << "it is read anew";
+    EXPECT_EQ(VnResources::Load<Template>(kRow), first) << "the bundle is opened anew and finds it decoded";
+    EXPECT_THAT(UseCounts(), ElementsAre(1, 1));
     EXPECT_EQ(VnResources::Load<Sprite>(kRow), nullptr);
     VnResources::UnloadAsset(kRow, true);
     EXPECT_THAT(UseCounts(), IsEmpty());

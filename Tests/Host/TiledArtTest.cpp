@@ -43,7 +43,10 @@ TEST_F(TiledArtTest, ShowsNoSeamsAtAnyLevel) {
         const Vec2 pivot = Vec2{kScreen.x / 2, side - kScreen.y / 2} + Vec2{0.5f, -0.5f};
         canvas.Child(1).Get<Picture>().sprite = std::make_shared<Sprite>(
             Sprite{.texture = page, .pixels = {0, 0, kPage, kPage}, .size = {side, side}, .pivot = pivot});
-        Service<Renderer>().Draw();
+        // A level seen for the first time sharpens over a few frames.
+        do {
+            Service<Renderer>().Draw();
+        } while (!Service<Renderer>().Sharp());
         const std::vector<std::uint8_t> frame = window.GetGraphics().ReadFrame();
 
         const int block = std::max(shrink, 2);

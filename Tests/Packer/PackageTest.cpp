@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include "Engine/Assets/Archive.h"
 #include "Engine/Assets/TextAsset.h"
 #include "Packer/PackerTest.h"
 
@@ -169,27 +170,32 @@ TEST_F(SmallPackage, OnlyWhatChangedIsWrittenAgain) {
     EXPECT_GT(Resources::Load<TextAsset>("Fonts/Latin")->text.size(), 1000u);
 }
 
-TEST_F(SmallPackage, ADamagedBundleIsLoggedOrStillReadsRight) {
+// A bundle that the start did not check is checked when it is opened.
+TEST_F(SmallPackage, ADamagedBundleIsRefusedAndStopsTheRun) {
     const fs::path file = FileOf("atlas/kit");
+    EXPECT_EQ(file.filename(), Engine::Archive::HashOf(ReadFile(file)));
+    EXPECT_EQ(Engine::Archive::HashOf("abc"), "ba7816bf8f01cfea4141");  // SHA-256
     const std::string whole = ReadFile(file);
     const auto load = [&] {
+        runtime.emplace(platform);
         const auto bundle = Engine::Bundle::Open(file);
         const auto sprite = bundle ? bundle->LoadSprite("kit/dot") : nullptr;
         return sprite ? sprite->texture->Decode() : std::vector<std::uint8_t>();
     };
-    const std::vector<std::uint8_t> pixels = load();
-    ASSERT_FALSE(pixels.empty());
+    ASSERT_FALSE(load().empty());
+    EXPECT_EQ(runtime->Failure(), "");
     for (size_t at = 0; at < whole.size(); at += 3) {
-        WriteFile(file, whole.substr(0, at));
-        EXPECT_TRUE(load().empty());
-        EXPECT_FALSE(TakeErrors().empty()) << "cut at " << at;
-
         std::string flipped = whole;
         flipped[at] = char(~flipped[at]);
-        WriteFile(file, flipped);
-        const bool right = load() == pixels;
-        EXPECT_NE(right, !TakeErrors().empty()) << "flipped at " << at;
+        for (const std::string& damaged : {whole.substr(0, at), flipped}) {
+            WriteFile(file, damaged);
+            EXPECT_TRUE(load().empty()) << "damaged at " << at;
+            EXPECT_EQ(TakeErrors().size(), 1u) << "damaged at " << at;
+            EXPECT_EQ(runtime->Failure(), "The bundle " + file.string() + " is damaged") << "damaged at " << at;
+        }
     }
+    WriteFile(file, whole);
+    EXPECT_FALSE(load().empty());
     fs::remove(file);
     EXPECT_FALSE(Resources::Load<Sprite>("kit/dot"));
     EXPECT_EQ(TakeErrors().size(), 1u);

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <set>
 
+#include "Engine/Assets/Archive.h"
 #include "Packer/Atlas.h"
 #include "Packer/Support.h"
 #include "Packer/Yaml.h"
@@ -33,10 +34,12 @@ std::string ManifestItem(const std::string& name, const std::string& hash, const
                        hash, package, int(type), hashes.Json());
 }
 
-// A bundle is named by the hash of what it is made from, so one that is there already needs no work.
+// A bundle is named by the hash of its bytes. The cache knows that name from the recipe, so a bundle that is there
+// already needs no work.
 struct PlannedBundle {
-    std::string hash;
+    std::string recipe;
     std::function<std::string()> make;
+    std::string hash = {};
 };
 
 }  // namespace
@@ -113,25 +116,46 @@ void Package::CheckReferences() const {
 void Package::Write(const fs::path& folder, const Cache& cache) const {
     CheckReferences();
     std::vector<PlannedBundle> bundles;
+    for (const auto& atlas : atlases_) {
+        const std::string recipe = Cache::Key(AtlasRecipe(atlas.first, atlas.second));
+        bundles.push_back({recipe, [&, recipe] {
+                               return cache.Get(recipe,
+                                                [&] { return Zip(BuildAtlas(atlas.first, atlas.second, cache)); });
+                           }});
+    }
+    for (const auto& entry : assets_) {
+        const Asset& asset = entry.second;
+        const std::string name = asset.path + std::string(asset.extension);
+        bundles.push_back({name + '\n' + asset.bytes, [&, name] { return Zip({{name, asset.bytes}}); }});
+    }
+    const fs::path platform = folder / kPlatformFolder, art = platform / "Art";
+    InParallel(bundles.size(), [&](size_t index) {
+        PlannedBundle& bundle = bundles[index];
+        std::string bytes;
+        bundle.hash = cache.Get("the name of the bundle\n" + bundle.recipe, [&] {
+            bytes = bundle.make();
+            return Engine::Archive::HashOf(bytes);
+        });
+        const fs::path file = art / bundle.hash;
+        if (fs::exists(file)) return;
+        if (bytes.empty()) bytes = bundle.make();
+        if (Engine::Archive::HashOf(bytes) != bundle.hash)
+            throw std::runtime_error(file.string() + ": error: made anew");
+        WriteFile(file, bytes);
+    });
+
     std::map<std::string, std::string> bundleOf;
     std::vector<std::string> manifest;
+    auto planned = bundles.begin();
     for (const auto& atlas : atlases_) {
-        const std::string hash = Cache::Key(AtlasRecipe(atlas.first, atlas.second));
-        bundles.push_back(
-            {hash,
-             [&, hash] { return cache.Get(hash, [&] { return Zip(BuildAtlas(atlas.first, atlas.second, cache)); }); }});
+        const std::string& hash = (planned++)->hash;
         manifest.push_back(ManifestItem(atlas.first, hash, "", AssetType::SpriteAtlas));
         for (const auto& [path, sprite] : atlas.second) {
             bundleOf[path] = hash;
             if (sprite.listed) manifest.push_back(ManifestItem(path, Hash(path), hash, AssetType::Texture));
         }
     }
-    for (const auto& entry : assets_) {
-        const Asset& asset = entry.second;
-        const std::string name = asset.path + std::string(asset.extension);
-        bundleOf[asset.path] = Cache::Key(name + '\n' + asset.bytes);
-        bundles.push_back({bundleOf[asset.path], [&, name] { return Zip({{name, asset.bytes}}); }});
-    }
+    for (const auto& entry : assets_) bundleOf[entry.first] = (planned++)->hash;
     for (const auto& [path, asset] : assets_) {
         std::set<std::string> depend;
         for (const Reference& reference : asset.references) {
@@ -139,12 +163,6 @@ void Package::Write(const fs::path& folder, const Cache& cache) const {
         }
         manifest.push_back(ManifestItem(path, bundleOf.at(path), "", TypeOf(asset.extension), depend));
     }
-
-    const fs::path platform = folder / kPlatformFolder, art = platform / "Art";
-    InParallel(bundles.size(), [&](size_t index) {
-        const fs::path file = art / bundles[index].hash;
-        if (!fs::exists(file)) WriteFile(file, bundles[index].make());
-    });
 
     std::string index;
     for (const auto& [path, hash] : bundleOf) index += fmt::format("{}\t{}/Art/{}\n", path, kPlatformFolder, hash);

@@ -1,8 +1,13 @@
 #include "Engine/Assets/Bundle.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <mutex>
 #include <sstream>
+#include <stop_token>
+#include <thread>
+#include <unordered_set>
 #include <utility>
 
 #include "Engine/Assets/Archive.h"
@@ -16,22 +21,100 @@ namespace {
 constexpr std::string_view kAtlasExtension = ".atlas";
 constexpr int kLargestPage = 4096;
 
-struct OpenBundles {
-    std::unordered_map<std::string, std::weak_ptr<Bundle>> byFile;
+constexpr int kCheckingThreads = 4;
+
+// What is kept of the assets whose type asks for it, by the bundle's name and the asset's. A thread may fill it ahead.
+struct Kept {
+    std::shared_ptr<void> Find(const std::string& key) {
+        const std::scoped_lock lock(mutex);
+        const auto found = assets.find(key);
+        return found == assets.end() ? nullptr : found->second;
+    }
+    void Keep(const std::string& key, std::shared_ptr<void> asset) {
+        const std::scoped_lock lock(mutex);
+        assets.try_emplace(key, std::move(asset));
+    }
+
+    std::mutex mutex;
+    std::unordered_map<std::string, std::shared_ptr<void>> assets;
 };
 
-}  // namespace
+struct OpenBundles {
+    std::unordered_map<std::string, std::weak_ptr<Bundle>> byFile;
+    std::unordered_set<std::string> sound;  // files whose bytes have been found to have their hash
+    std::shared_ptr<Kept> kept = std::make_shared<Kept>();
+    std::jthread ahead;  // ends first
+};
 
-std::shared_ptr<Bundle> Bundle::Open(const std::string& file) {
-    std::weak_ptr<Bundle>& known = Service<OpenBundles>().byFile[std::filesystem::path(file).lexically_normal()];
-    if (std::shared_ptr<Bundle> bundle = known.lock()) return bundle;
+std::string KeyOf(const std::string& file) { return std::filesystem::path(file).lexically_normal(); }
+std::string KeptKey(const std::string& file, const std::string& assetName) {
+    return std::filesystem::path(file).filename().string() + '/' + assetName;
+}
+
+void DecodeAhead(const std::stop_token& stop, const std::vector<std::string>& files, const std::string& extension,
+                 Bundle::Parser parse, const std::shared_ptr<Kept>& kept) {
+    for (const std::string& file : files) {
+        const std::shared_ptr<Archive> archive = Archive::OpenFile(file, Archive::Quiet);
+        for (const std::string& name : archive ? archive->Names() : std::vector<std::string>()) {
+            if (stop.stop_requested()) return;
+            if (!name.ends_with(extension) || kept->Find(KeptKey(file, name))) continue;
+            const std::optional<std::string> bytes = archive->Read(name);
+            if (std::shared_ptr<void> asset = bytes ? parse(*bytes) : nullptr) kept->Keep(KeptKey(file, name), asset);
+        }
+    }
+}
+
+// A file that was not checked before is read whole, and stops the run when it is not what its name says.
+std::shared_ptr<Archive> OpenUnchecked(const std::string& file) {
     std::string error;
     std::optional<std::string> bytes = Files::Read(file, &error);
     if (!bytes) {
         LogError("the bundle {} cannot be opened: {}", file, error);
         return nullptr;
     }
-    std::shared_ptr<Archive> archive = Archive::Open(std::move(*bytes), file);
+    if (Archive::HashOf(*bytes) != std::filesystem::path(file).filename().string()) {
+        const std::string why = "The bundle " + file + " is damaged";
+        LogError("{}", why);
+        Runtime::Current().Fail(why);
+        return nullptr;
+    }
+    return Archive::Open(std::move(*bytes), file);
+}
+
+}  // namespace
+
+std::string Bundle::FindDamaged(const std::vector<std::string>& files) {
+    std::vector<char> sound(files.size());
+    std::atomic<size_t> next = 0;
+    const auto check = [&] {
+        for (size_t index = next++; index < files.size(); index = next++) sound[index] = Archive::IsSound(files[index]);
+    };
+    {
+        std::vector<std::jthread> helpers;
+        while (helpers.size() + 1 < std::min<size_t>(kCheckingThreads, files.size())) helpers.emplace_back(check);
+        check();
+    }
+    OpenBundles& open = Service<OpenBundles>();
+    for (size_t index = 0; index < files.size(); ++index) {
+        if (!sound[index]) return files[index];
+        open.sound.insert(KeyOf(files[index]));
+    }
+    return "";
+}
+
+void Bundle::DecodeAhead(std::string_view extension, Parser parse) {
+    OpenBundles& open = Service<OpenBundles>();
+    if (open.ahead.joinable()) return;
+    open.ahead = std::jthread(Engine::DecodeAhead, std::vector<std::string>(open.sound.begin(), open.sound.end()),
+                              std::string(extension), parse, open.kept);
+}
+
+std::shared_ptr<Bundle> Bundle::Open(const std::string& file) {
+    OpenBundles& open = Service<OpenBundles>();
+    const std::string key = KeyOf(file);
+    std::weak_ptr<Bundle>& known = open.byFile[key];
+    if (std::shared_ptr<Bundle> bundle = known.lock()) return bundle;
+    std::shared_ptr<Archive> archive = open.sound.contains(key) ? Archive::OpenFile(file) : OpenUnchecked(file);
     if (!archive) return nullptr;
     auto bundle = std::make_shared<Bundle>(std::move(archive));
     known = bundle;
@@ -42,10 +125,15 @@ Bundle::Bundle(std::shared_ptr<Archive> archive) : archive_(std::move(archive)) 
 
 const std::vector<std::string>& Bundle::AssetNames() const { return archive_->Names(); }
 
-std::shared_ptr<void> Bundle::LoadAs(const std::string& assetName, std::string_view extension, Decoder decode) {
+std::shared_ptr<void> Bundle::LoadAs(const std::string& assetName, std::string_view extension, Decoder decode,
+                                     bool kept) {
     if (!assetName.ends_with(extension)) return nullptr;
     if (const auto loaded = assets_.find(assetName); loaded != assets_.end()) return loaded->second;
     if (std::ranges::find(AssetNames(), assetName) == AssetNames().end()) return nullptr;
+    const std::string key = kept ? KeptKey(archive_->Label(), assetName) : "";
+    if (kept) {
+        if (std::shared_ptr<void> asset = Service<OpenBundles>().kept->Find(key)) return assets_[assetName] = asset;
+    }
     std::shared_ptr<void> asset;
     if (std::optional<std::string> bytes = archive_->Read(assetName)) {
         try {
@@ -54,6 +142,7 @@ std::shared_ptr<void> Bundle::LoadAs(const std::string& assetName, std::string_v
             LogError("{} of the bundle {} cannot be decoded: {}", assetName, archive_->Label(), error.what());
         }
     }
+    if (kept && asset) Service<OpenBundles>().kept->Keep(key, asset);
     return assets_[assetName] = asset;
 }
 
@@ -72,10 +161,10 @@ void Bundle::ReadAtlas() {
         index >> width >> height;
         if (std::min(width, height) < 1 || std::max(width, height) > kLargestPage) return false;
         if (pages.size() + 1 >= AssetNames().size()) return false;
-        const auto read = [archive = archive_, name = AssetNames()[pages.size()]] {
-            return archive->Read(name).value_or("");
+        const auto read = [archive = archive_, name = AssetNames()[pages.size()]](size_t offset, size_t size) {
+            return archive->Read(name, offset, size);
         };
-        pages.push_back(std::make_shared<Texture>(width, height, read));
+        pages.push_back(std::make_shared<Texture>(width, height, Texture::RangeReader(read)));
         return true;
     };
     const auto readSprite = [&] {

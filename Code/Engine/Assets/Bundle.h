@@ -3,6 +3,10 @@
 // A type T can be loaded when it has
 //     static constexpr std::string_view kExtension;            // ends the names of its assets
 //     static std::shared_ptr<T> Decode(std::string bytes);     // null, or throws, when the bytes are bad
+// and may have
+//     static constexpr bool kKept = true;                      // kept for the run, though its bundle is unloaded
+// which suits an asset that is costly to decode and small once decoded. A bundle's name says what is in it, so one
+// that is opened again finds what was decoded from it before.
 #pragma once
 
 #include <memory>
@@ -22,7 +26,17 @@ class Bundle {
 public:
     // Null, with a logged error, when the file is missing or damaged. Whoever opens the same file shares one bundle,
     // which is unloaded when the last of them lets go.
+    // A file that FindDamaged has not found sound is read whole and checked against its name; when it fails that, the
+    // run fails too.
     static std::shared_ptr<Bundle> Open(const std::string& file);
+    // Checks the files against their names, several at once, and remembers those that are sound, so that they are
+    // then read only as far as they are used. The first file that is missing or damaged; empty when there is none.
+    static std::string FindDamaged(const std::vector<std::string>& files);
+    // Null when the bytes are no such asset. It logs nothing, and may run on any thread.
+    using Parser = std::shared_ptr<void> (*)(std::string_view bytes);
+    // Decodes, on a thread of its own, the assets of a kept type in the files that FindDamaged found sound, so that
+    // their first loads find them ready. Once in a run.
+    static void DecodeAhead(std::string_view extension, Parser parse);
 
     explicit Bundle(std::shared_ptr<Archive> archive);
 
@@ -38,7 +52,8 @@ public:
             const Decoder decode = [](std::string bytes) -> std::shared_ptr<void> {
                 return std::const_pointer_cast<std::remove_const_t<T>>(std::shared_ptr<T>(T::Decode(std::move(bytes))));
             };
-            return std::static_pointer_cast<T>(LoadAs(assetName, T::kExtension, decode));
+            return std::static_pointer_cast<T>(LoadAs(
+                assetName, T::kExtension, decode, requires { T::kKept; }));
         }
     }
 
@@ -48,7 +63,7 @@ public:
 private:
     using Decoder = std::shared_ptr<void> (*)(std::string bytes);
 
-    std::shared_ptr<void> LoadAs(const std::string& assetName, std::string_view extension, Decoder decode);
+    std::shared_ptr<void> LoadAs(const std::string& assetName, std::string_view extension, Decoder decode, bool kept);
     void ReadAtlas();
 
     std::shared_ptr<Archive> archive_;

@@ -1,10 +1,8 @@
 #include "Engine/Assets/Resources.h"
 
-#include <algorithm>
 #include <set>
 #include <sstream>
 
-#include "Engine/Assets/Archive.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
@@ -36,11 +34,10 @@ struct ResourceIndex {
 
 }  // namespace
 
-std::string Resources::FindIncompleteBundle() {
+std::string Resources::FindDamagedBundle() {
     std::set<std::string> files;
     for (const auto& [path, file] : Service<ResourceIndex>().fileOf) files.insert(file);
-    const auto found = std::ranges::find_if_not(files, Archive::IsComplete);
-    return found == files.end() ? "" : *found;
+    return Bundle::FindDamaged({files.begin(), files.end()});
 }
 
 Bundle* Resources::Find(const std::string& path) {

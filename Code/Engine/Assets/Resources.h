@@ -23,8 +23,9 @@ public:
         }
     }
 
-    // The file of a bundle of the package that is missing or cut short; empty when there is none.
-    static std::string FindIncompleteBundle();
+    // The file of a bundle of the package that is missing or does not have the hash that names it; empty when there
+    // is none. The sound ones are then opened without being checked again.
+    static std::string FindDamagedBundle();
 
 private:
     static Bundle* Find(const std::string& path);

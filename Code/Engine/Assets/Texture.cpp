@@ -10,10 +10,26 @@ namespace Engine {
 Texture::Texture(int columns, int rows, std::function<std::string()> read)
     : width(columns), height(rows), read_(std::move(read)) {}
 
+Texture::Texture(int columns, int rows, RangeReader read) : width(columns), height(rows), readRange_(std::move(read)) {}
+
+std::optional<std::string_view> Texture::Bytes(Tile tile) const {
+    if (read_) packed_ = std::exchange(read_, nullptr)();
+    if (!readRange_) return FindTile(packed_, Grid(), tile);
+    const size_t table = Grid().Count() * sizeof(std::uint32_t);
+    if (packed_.empty()) packed_ = readRange_(0, table).value_or("");
+    const auto bounds = TileBounds(packed_, Grid(), tile);
+    if (!bounds) return std::nullopt;
+    const size_t size = bounds->second - bounds->first;
+    if (size == 0) return std::string_view();
+    std::optional<std::string> bytes = readRange_(bounds->first, size);
+    if (!bytes || bytes->size() != size) return std::nullopt;
+    tile_ = std::move(*bytes);
+    return tile_;
+}
+
 bool Texture::Decode(Tile tile, Tile::Pixels& pixels) const {
     if (damaged_) return false;
-    if (read_) packed_ = std::exchange(read_, nullptr)();
-    const std::optional<std::string_view> bytes = FindTile(packed_, Grid(), tile);
+    const std::optional<std::string_view> bytes = Bytes(tile);
     if (bytes && bytes->empty()) return false;
     damaged_ = !bytes || !UnpackTile(*bytes, pixels);
     if (damaged_) LogError("a texture of {} x {} pixels is damaged", width, height);

@@ -1,10 +1,12 @@
-// One page of an atlas. It is not even read until something draws it, and then decoded tile by tile.
+// One page of an atlas. It is not even read until something draws it, and then read and decoded tile by tile.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Assets/Tiles.h"
@@ -15,6 +17,9 @@ class Texture {
 public:
     // `read` gives the page as PackTiles wrote it.
     Texture(int width, int height, std::function<std::string()> read);
+    // `read` gives so many bytes of that page from an offset, or none when it cannot.
+    using RangeReader = std::function<std::optional<std::string>(size_t offset, size_t size)>;
+    Texture(int width, int height, RangeReader read);
 
     TileGrid Grid() const { return {width, height}; }
     // False for a tile that shows nothing. A damaged page is logged once, and is clear from then on.
@@ -28,8 +33,13 @@ public:
     mutable std::shared_ptr<void> handle;
 
 private:
+    // The bytes of a tile, which last until the next call.
+    std::optional<std::string_view> Bytes(Tile tile) const;
+
     mutable std::function<std::string()> read_;  // until it has been called
-    mutable std::string packed_;
+    RangeReader readRange_;
+    mutable std::string packed_;  // the whole page, or only its table of where the tiles end
+    mutable std::string tile_;
     mutable bool damaged_ = false;
 };
 

@@ -78,7 +78,7 @@ std::string PackTiles(TileGrid grid, std::span<const std::uint8_t> pixels) {
     return ends + tiles;
 }
 
-std::optional<std::string_view> FindTile(std::string_view packed, TileGrid grid, Tile tile) {
+std::optional<std::pair<size_t, size_t>> TileBounds(std::string_view packed, TileGrid grid, Tile tile) {
     const size_t table = grid.Count() * sizeof(Offset);
     if (packed.size() < table) return std::nullopt;
     const auto endOf = [&](int index) {
@@ -88,8 +88,14 @@ std::optional<std::string_view> FindTile(std::string_view packed, TileGrid grid,
     };
     const int index = grid.Index(tile);
     const size_t begin = endOf(index - 1), end = endOf(index);
-    if (begin > end || end > packed.size()) return std::nullopt;
-    return packed.substr(begin, end - begin);
+    if (begin > end) return std::nullopt;
+    return std::pair{begin, end};
+}
+
+std::optional<std::string_view> FindTile(std::string_view packed, TileGrid grid, Tile tile) {
+    const auto bounds = TileBounds(packed, grid, tile);
+    if (!bounds || bounds->second > packed.size()) return std::nullopt;
+    return packed.substr(bounds->first, bounds->second - bounds->first);
 }
 
 bool UnpackTile(std::string_view bytes, Tile::Pixels& pixels) {

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Engine {
 
@@ -41,6 +42,9 @@ struct TileGrid {
 
 // For each tile four bytes that say where it ends, then the tiles as zlib streams. A clear tile takes no bytes.
 std::string PackTiles(TileGrid grid, std::span<const std::uint8_t> pixels);
+// Where one tile's bytes begin and end within the page, from the start of the page, which need hold no more than its
+// ends; none when they contradict each other.
+std::optional<std::pair<size_t, size_t>> TileBounds(std::string_view packed, TileGrid grid, Tile tile);
 // One tile's bytes; none when the page is cut short.
 std::optional<std::string_view> FindTile(std::string_view packed, TileGrid grid, Tile tile);
 // False when the bytes are no tile.

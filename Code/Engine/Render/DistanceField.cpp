@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace Engine {
@@ -9,20 +10,55 @@ namespace {
 
 constexpr float kFar = 1e6f;
 
-// One pass of a squared distance transform, along the lines whose cells lie `step` apart. Nothing beyond `reach`
-// matters, so looking at those few neighbours is enough.
-void Spread(std::vector<float>& squares, int lines, int lineStep, int length, int step, int reach) {
-    std::vector<float> source(length + 2 * reach, kFar), result(length);
-    const float* in = source.data();
-    float* out = result.data();
+// One pass of a squared distance transform, along the lines whose cells lie `step` apart: each cell takes the least of
+// every cell's value plus the square of its distance. The lower envelope of those parabolas is found first, so a line
+// takes time in proportion to its length. A far cell adds no parabola, and a line of them stays far.
+void Spread(std::vector<float>& squares, int lines, int lineStep, int length, int step) {
+    std::vector<float> values(length);
+    std::vector<int> apexes(length);
+    std::vector<double> starts(length);  // where each parabola of the envelope becomes the lowest
     for (int line = 0; line < lines; ++line) {
-        for (int i = 0; i < length; ++i) source[i + reach] = squares[line * lineStep + i * step];
-        std::ranges::fill(result, kFar);
-        for (int offset = -reach; offset <= reach; ++offset) {
-            const auto cost = static_cast<float>(offset * offset);
-            for (int i = 0; i < length; ++i) out[i] = std::min(out[i], in[i + reach + offset] + cost);
+        float* cells = &squares[static_cast<size_t>(line) * lineStep];
+        for (int i = 0; i < length; ++i) values[i] = cells[static_cast<ptrdiff_t>(i) * step];
+        const auto height = [&](int apex) { return values[apex] + static_cast<double>(apex) * apex; };
+        int count = 0;
+        for (int apex = 0; apex < length; ++apex) {
+            if (values[apex] >= kFar) continue;
+            double start = -std::numeric_limits<double>::infinity();
+            for (; count > 0; --count) {
+                const int last = apexes[count - 1];
+                start = (height(apex) - height(last)) / (2.0 * (apex - last));
+                if (start > starts[count - 1]) break;
+            }
+            if (count == 0) start = -std::numeric_limits<double>::infinity();
+            apexes[count] = apex;
+            starts[count++] = start;
         }
-        for (int i = 0; i < length; ++i) squares[line * lineStep + i * step] = result[i];
+        if (count == 0) continue;
+        for (int i = 0, lowest = 0; i < length; ++i) {
+            while (lowest + 1 < count && starts[lowest + 1] < i) ++lowest;
+            const int offset = i - apexes[lowest];
+            cells[static_cast<ptrdiff_t>(i) * step] = values[apexes[lowest]] + static_cast<float>(offset * offset);
+        }
+    }
+}
+
+// The first pass, along rows, where every cell that is not far holds at most a quarter: then only the nearest such cell
+// on either side can be the least, since any farther one adds at least one more.
+void SpreadRows(std::vector<float>& squares, int rows, int width) {
+    std::vector<int> left(width);
+    for (int row = 0; row < rows; ++row) {
+        float* cells = &squares[static_cast<size_t>(row) * width];
+        for (int i = 0, near = -1; i < width; ++i) left[i] = near = cells[i] < kFar ? i : near;
+        for (int i = width - 1, right = -1; i >= 0; --i) {
+            if (cells[i] < kFar) right = i;
+            float least = kFar;
+            for (const int near : {left[i], right}) {
+                if (near < 0) continue;
+                least = std::min(least, cells[near] + static_cast<float>((i - near) * (i - near)));
+            }
+            cells[i] = least;
+        }
     }
 }
 
@@ -38,8 +74,8 @@ void CoverageToDistance(std::span<std::uint8_t> pixels, int width, int spread) {
         toVoid[i] = pixels[i] == 255 ? kFar : inside > 0 ? inside * inside : 0;
     }
     for (std::vector<float>* squares : {&toShape, &toVoid}) {
-        Spread(*squares, height, width, width, 1, spread);
-        Spread(*squares, width, 1, height, width, spread);
+        SpreadRows(*squares, height, width);
+        Spread(*squares, width, 1, height, width);
     }
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         const float distance = (std::sqrt(toVoid[i]) - std::sqrt(toShape[i])) / static_cast<float>(spread);

@@ -49,6 +49,16 @@ std::optional<TileCache::Placed> TileCache::Use(const Texture& texture, Tile til
             sharp_ = false;
             return Draw(standIn, coarser);
         }
+        // With none there, the coarsest tile is loaded in its place, for it stands in for sixteen full ones.
+        if (tile.level + 1 < Tile::kLevels) {
+            const int shift = Tile::kLevels - 1 - tile.level;
+            const Tile coarsest{Tile::kLevels - 1, tile.column >> shift, tile.row >> shift};
+            const int& standIn = page[grid.Index(coarsest)];
+            if (standIn == kAbsent) Load(texture, coarsest);
+            sharp_ = false;
+            if (standIn < 0) return std::nullopt;
+            return Draw(standIn, coarsest);
+        }
     }
     if (slot == kAbsent) Load(texture, tile);
     if (slot < 0) return std::nullopt;

@@ -60,6 +60,11 @@ void Build(Node& node, const Value& description, std::vector<Unloaded>& unloaded
 
 }  // namespace
 
+std::shared_ptr<void> Template::Parse(std::string_view bytes) {
+    std::optional<Value> root = Value::Parse(bytes);
+    return root && root->IsMap() ? std::make_shared<Template>(std::move(*root)) : nullptr;
+}
+
 std::shared_ptr<Template> Template::Decode(std::string_view bytes) {
     std::string error = "it is not a node";
     std::optional<Value> root = Value::Parse(bytes, &error);

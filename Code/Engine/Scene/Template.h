@@ -12,10 +12,13 @@ namespace Engine {
 class Template {
 public:
     static constexpr std::string_view kExtension = ".template";
+    static constexpr bool kKept = true;
 
     explicit Template(Value root) : root_(std::move(root)) {}
     // Null, with a logged error, when the bytes are not a template.
     static std::shared_ptr<Template> Decode(std::string_view bytes);
+    // Null, with nothing logged, when they are not; this may run on any thread.
+    static std::shared_ptr<void> Parse(std::string_view bytes);
 
     // The instance is the parent's last child, named like the template's root with "(Clone)" added. It is complete
     // before its first behaviour wakes.

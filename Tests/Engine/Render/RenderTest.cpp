@@ -150,6 +150,19 @@ protected:
         Service<Renderer>().Draw();
         return std::exchange(graphics.updates, 0);
     }
+    // Draws until every tile is as fine as it is wanted.
+    int LoadedUntilSharp() {
+        constexpr int kMostFrames = 200;
+        int loaded = LoadedByAFrame();
+        for (int frame = 0; !Service<Renderer>().Sharp(); ++frame) {
+            if (frame == kMostFrames) {
+                ADD_FAILURE() << "the tiles never sharpen";
+                break;
+            }
+            loaded += LoadedByAFrame();
+        }
+        return loaded;
+    }
     int TilesDrawn() const { return static_cast<int>(graphics.vertices.size()) / 6; }
 
     std::string packed = PackTiles({kPixels, kPixels}, std::vector<std::uint8_t>(size_t{kPixels} * kPixels * 4, 255));
@@ -168,24 +181,46 @@ TEST_F(TileCacheTest, LoadsWhatIsInSightAsFinelyAsItIsSeenAndSharpensOverSeveral
     EXPECT_TRUE(Service<Renderer>().Sharp());
 }
 
+// Beyond a frame's share, a page that has no coarser tile loaded yet loads its coarsest ones to stand in.
+TEST_F(TileCacheTest, ANewPageIsShownWholeAtOnceAndSharpensOverSeveralFrames) {
+    constexpr int kCoarsest = 4;
+    Show(700);
+    const int first = LoadedByAFrame();
+    EXPECT_GT(first, TileCache::kSharpenedAFrame);
+    EXPECT_LE(first, TileCache::kSharpenedAFrame + kCoarsest);
+    EXPECT_EQ(TilesDrawn(), kTiles);
+    EXPECT_FALSE(Service<Renderer>().Sharp());
+    int frames = 1, loaded = 0;
+    for (; !Service<Renderer>().Sharp(); ++frames) {
+        loaded += LoadedByAFrame();
+        EXPECT_EQ(TilesDrawn(), kTiles);
+    }
+    EXPECT_EQ(loaded, kTiles - TileCache::kSharpenedAFrame);
+    EXPECT_EQ(frames, kTiles / TileCache::kSharpenedAFrame);
+    EXPECT_EQ(LoadedByAFrame(), 0);
+}
+
 TEST_F(TileCacheTest, TheTilesUnseenTheLongestMakeRoom) {
+    constexpr int kCoarsest = 4;
     Show(700);
     Node& first = Show(700).GetNode();
-    EXPECT_EQ(LoadedByAFrame(), 2 * kTiles);
+    EXPECT_LE(LoadedUntilSharp(), 2 * (kTiles + kCoarsest));
     first.SetActive(false);
     for (int i = 1; i < TileCache::kSlots / kTiles; ++i) {
         Node& passing = Show(700).GetNode();
-        EXPECT_EQ(LoadedByAFrame(), kTiles);
+        EXPECT_GE(LoadedUntilSharp(), kTiles);
         passing.SetActive(false);
     }
+    // The page that stayed in sight kept its tiles, and the one that left first lost all of them.
+    EXPECT_EQ(LoadedUntilSharp(), 0);
     first.SetActive(true);
-    EXPECT_EQ(LoadedByAFrame(), kTiles);
+    EXPECT_GE(LoadedUntilSharp(), kTiles);
 }
 
 TEST_F(TileCacheTest, AFrameThatDoesNotFitIsDrawnWholeButCoarserAndDoesNotThrash) {
     constexpr int kPages = TileCache::kSlots / kTiles + 1;
     for (int i = 0; i < kPages; ++i) Show(700);
-    LoadedByAFrame();
+    LoadedUntilSharp();
     EXPECT_EQ(TilesDrawn(), kPages * kTiles / 4);
     EXPECT_EQ(LoadedByAFrame(), 0);
 }

@@ -1,0 +1,93 @@
+// A package whose bundles are damaged on disk stops the game before it begins, with one line, and never aborts it.
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "Engine/Runtime.h"
+#include "Engine/Scene/Scene.h"
+#include "Game/PackageTest.h"
+#include "Game/Registration.h"
+
+namespace Game {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Damage {
+    const char* name;
+    void (*apply)(std::string& bytes);
+};
+
+void Flip(std::string& bytes, size_t at) { bytes[at] = static_cast<char>(~bytes[at]); }
+
+// The last 22 bytes are the end record; what comes just before them lists the entries.
+constexpr Damage kDamages[]{
+    {"middle", [](std::string& bytes) { Flip(bytes, bytes.size() / 2); }},
+    {"header", [](std::string& bytes) { bytes.replace(0, 4, "\0\0\0\0", 4); }},
+    {"central directory", [](std::string& bytes) { Flip(bytes, bytes.size() - 22 - 10); }},
+    {"truncated", [](std::string& bytes) { bytes.resize(bytes.size() * 2 / 3); }},
+    {"random",
+     [](std::string& bytes) {
+         std::mt19937 random(7);
+         for (char& byte : bytes) byte = static_cast<char>(random());
+     }},
+    {"missing", [](std::string& bytes) { bytes.clear(); }},
+};
+
+// A data asset and the template of the buildings list's items once aborted the game when they were damaged; the
+// third is the atlas of that list's pictures.
+constexpr const char* kAssets[]{"DataAsset", "UIPrefab/component/item", "image/scenes/1"};
+
+class DamagedPackageTest : public PackageTest {
+protected:
+    // A copy of the package whose files are links to the shipped ones, so that a damaged one must be replaced.
+    DamagedPackageTest() : package(platform.dataFolder + "/package") {
+        fs::copy(platform.packageFolder, package, fs::copy_options::recursive | fs::copy_options::create_hard_links);
+        platform.packageFolder = package;
+        Restart();
+    }
+
+    std::string FileOf(const std::string& asset) const {
+        std::ifstream index(package + "/Resources.index");
+        for (std::string path, file; std::getline(index, path, '\t') && std::getline(index, file);) {
+            if (path == asset) return package + "/" + file;
+        }
+        return "";
+    }
+
+    void Damage(const std::string& file, void (*apply)(std::string&)) const {
+        std::string bytes = Engine::Files::Read(file).value();
+        apply(bytes);
+        fs::remove(file);
+        if (!bytes.empty()) std::ofstream(file, std::ios::binary) << bytes;
+    }
+
+    std::string package;
+};
+
+TEST_F(DamagedPackageTest, StopsAtStartWithOneLine) {
+    for (const char* asset : kAssets) {
+        const std::string file = FileOf(asset);
+        ASSERT_FALSE(file.empty()) << asset;
+        const std::string shipped = Engine::Files::Read(file).value();
+        for (const auto& [name, apply] : kDamages) {
+            Damage(file, apply);
+            Restart();
+            Start();
+            EXPECT_EQ(Engine::Runtime::Current().Failure(), "The bundle " + file + " is missing or damaged")
+                << asset << ", " << name;
+            EXPECT_FALSE(Engine::SceneRoot().Find("World")) << asset << ", " << name;
+            EXPECT_EQ(TakeErrors().size(), 1u) << asset << ", " << name;
+            fs::remove(file);
+            std::ofstream(file, std::ios::binary) << shipped;
+        }
+    }
+    Restart();
+    Start();
+    EXPECT_EQ(Engine::Runtime::Current().Failure(), "");
+    EXPECT_TRUE(Engine::SceneRoot().Find("World"));
+}
+
+}  // namespace
+}  // namespace Game
