@@ -144,6 +144,15 @@ TEST_F(TutorialTest, SurvivesARestartAtEveryStep) {
         SCOPED_TRACE(step);
         PlayTo(step);
         Restart(60);
+        // It goes on at the first building, close enough to read its bubble. Before it the intro plays again, and in
+        // the last step the ladybird leads.
+        if (step != "begin" && step != "step9") {
+            const Engine::Vec3 camera = Find("Main Camera").Position();
+            const Engine::Vec3 building = Find("World/Scenes/building1").Position();
+            EXPECT_NEAR(camera.x, building.x, 0.01);
+            EXPECT_NEAR(camera.y, building.y, 0.01);
+            EXPECT_NEAR(camera.z, 1, 0.01);
+        }
         if (step == "step4" || step == "step5") {
             EXPECT_TRUE(At("step4") && CanTap(kPeople));
         } else if (step == "step6" || step == "step8") {

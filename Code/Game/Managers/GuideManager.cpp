@@ -39,6 +39,12 @@ Node& FirstBuilding() { return WorldRoot().Child(WorldPart::kBuildings).Child(0)
 
 bool HasCoins(CoinType amount) { return GameManager::Greaterthan(DataAsset::Instance().Coin, amount); }
 
+// Where the bubble speaks: the first building, from close enough to read it.
+Vec3 OverFirstBuilding() {
+    const Vec3 building = FirstBuilding().Position();
+    return {building.x, building.y, kOverviewDepth};
+}
+
 // A step that lives in an open window, or on a heart that is gone, resumes at one that can be played.
 Step StepToResume() {
     const DataAsset& data = DataAsset::Instance();
@@ -97,18 +103,19 @@ void GuideManager::ChangeFSMState(const std::string& name, const FSM::Param& par
 void GuideManager::ShowGoal() {
     if (!IsAt("step9") || HasCoins(kCoinsToFinish)) return;
     SayGoal();
-    const Vec3 building = FirstBuilding().Position();
-    GameManager::Inst().CameraMotion({building.x, building.y, kOverviewDepth}, kOverviewSeconds, this, {});
+    GameManager::Inst().CameraMotion(OverFirstBuilding(), kOverviewSeconds, this, {});
 }
 
 void GuideManager::InitGuide() {
+    // A resumed step is played at the first building, as it was before, where the bubble can be read. In the last
+    // step the ladybird, which flies in at every start until it has been tapped, leads the camera to itself.
+    if (SavedStep() != Step::begin && SavedStep() != Step::step9) {
+        GameManager::Inst().CameraMotion(OverFirstBuilding(), kOverviewSeconds, this, {});
+    }
     switch (SavedStep()) {
-        case Step::begin: {
-            const Vec3 building = FirstBuilding().Position();
-            GameManager::Inst().CameraMotion({building.x, building.y, kOverviewDepth}, kOverviewSeconds, this,
-                                             [this] { SetBeginState(); });
+        case Step::begin:
+            GameManager::Inst().CameraMotion(OverFirstBuilding(), kOverviewSeconds, this, [this] { SetBeginState(); });
             break;
-        }
         case Step::step1:
             SetBubbleText("Stu02");
             guid->SetActive(true);
