@@ -14,16 +14,19 @@ struct RecordingGraphics : Graphics {
     size_t TextureBytes() const override { return 0; }
     void BeginFrame(int, int) override {
         textures.clear();
+        firsts.clear();
         vertices.clear();
     }
     void DrawTriangles(TextureId texture, std::span<const Vertex> triangles) override {
         textures.push_back(texture);
+        firsts.push_back(vertices.size());
         vertices.insert(vertices.end(), triangles.begin(), triangles.end());
     }
 
     TextureId created = 0;
     int updates = 0;
     std::vector<TextureId> textures;  // of each draw call
+    std::vector<size_t> firsts;       // of each draw call, in `vertices`
     std::vector<Vertex> vertices;
 };
 

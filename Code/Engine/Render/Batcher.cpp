@@ -10,6 +10,8 @@ namespace {
 using Vertex = Graphics::Vertex;
 
 constexpr int kCellPixels = 8;
+// A smaller shape would cut the first batch into more pieces than it saves pixels.
+constexpr float kLeastCoverSide = 24;
 
 int CellOf(float pixel, int cells) {
     return static_cast<int>(std::clamp(pixel / kCellPixels, 0.0f, static_cast<float>(cells - 1)));
@@ -23,6 +25,7 @@ void Batcher::Begin(int width, int height) {
     topBatch_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
     used_ = 0;
     corners_.clear();
+    covered_.clear();
 }
 
 Batcher::Shape Batcher::Keep(std::span<const Vertex> polygon) {
@@ -32,7 +35,7 @@ Batcher::Shape Batcher::Keep(std::span<const Vertex> polygon) {
     return {{{left.x, bottom.y}, {right.x, top.y}}, corners_.size() - polygon.size(), polygon.size()};
 }
 
-void Batcher::Add(Graphics::TextureId texture, std::span<const Vertex> polygon) {
+void Batcher::Add(Graphics::TextureId texture, std::span<const Vertex> polygon, bool covers) {
     if (polygon.size() < 3) return;
     const Shape shape = Keep(polygon);
     const auto [min, max] = shape.bounds;
@@ -55,6 +58,8 @@ void Batcher::Add(Graphics::TextureId texture, std::span<const Vertex> polygon) 
     }
     for (int row = firstRow; row <= lastRow; ++row) std::fill_n(cellsOf(row), width, index);
     batches_[index].shapes.push_back(shape);
+    const Vec2 size = shape.bounds.Size();
+    if (covers && index > 0 && size.x >= kLeastCoverSide && size.y >= kLeastCoverSide) covered_.push_back(shape.bounds);
 }
 
 void Batcher::Hide(const Rect& area) {
@@ -85,6 +90,14 @@ void Batcher::KeepAround(const Shape& shape, const Rect& area) {
 }
 
 int Batcher::Flush(Graphics& graphics) {
+    if (used_ > 0) {
+        std::vector<Shape>& first = batches_[0].shapes;
+        for (const Rect& area : covered_) {
+            around_.clear();
+            for (const Shape& shape : first) KeepAround(shape, area);
+            first.swap(around_);
+        }
+    }
     for (const Batch& batch : std::span(batches_).first(used_)) {
         triangles_.clear();
         for (const Shape& shape : batch.shapes) {

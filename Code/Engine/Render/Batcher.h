@@ -14,8 +14,9 @@ namespace Engine {
 class Batcher {
 public:
     void Begin(int width, int height);
-    // A convex polygon in screen pixels.
-    void Add(Graphics::TextureId texture, std::span<const Graphics::Vertex> polygon);
+    // A convex polygon in screen pixels. One that `covers` is an upright rectangle that hides what lies behind it all
+    // over; what the first batch holds there is then left out, as the sky is under the islands.
+    void Add(Graphics::TextureId texture, std::span<const Graphics::Vertex> polygon, bool covers = false);
     // Says that an area is about to be painted over, so that most of what lies there so far need not be drawn.
     void Hide(const Rect& area);
     // Draws everything and returns the number of draw calls.
@@ -40,6 +41,7 @@ private:
     std::vector<std::uint16_t> topBatch_;  // for each cell of the screen, the last batch that paints in it
     std::vector<Graphics::Vertex> corners_;
     std::vector<Shape> around_;
+    std::vector<Rect> covered_;  // by shapes after the first batch
     std::vector<Graphics::Vertex> triangles_;
     int columns_ = 0, rows_ = 0;
 };

@@ -18,6 +18,9 @@ using Vertex = Graphics::Vertex;
 constexpr Rect kWhole{{0, 0}, {1, 1}};
 // Looking for what a smaller area hides costs more than drawing it.
 constexpr float kLeastCoveredPixels = 200 * 200;
+// Trimming a sliver off a piece costs more in corners than it saves in pixels.
+constexpr float kLeastTrimPixels = 4;
+constexpr std::array<Vec2, 4> kInkDirections{{{1, 0}, {0, 1}, {1, 1}, {1, -1}}};
 
 std::array<Painter::Corner, 4> Quad(const Rect& area, const Rect& part) {
     return {{{area.min, part.min},
@@ -115,11 +118,20 @@ void Painter::DrawPolygon(const Sprite& sprite, std::span<const Corner> corners,
         ForEachBand(band, &Vertex::u, span, grid.Columns(level), [&](Polygon& piece, int column) {
             const auto placed = tiles.Use(*sprite.texture, {level, column, row});
             if (!placed) return;
+            // Where the tile is clear nothing would change, yet every pixel would cost its time. As in hiding, a cut
+            // that ends on a slanting side could open pinholes.
+            const bool upright = piece.IsUpright();
+            for (size_t i = 0; upright && i < kInkDirections.size() && !piece.Empty(); ++i) {
+                piece.ClipOnSurface(kInkDirections[i], {placed->ink->least[i], placed->ink->most[i]},
+                                    kLeastTrimPixels * static_cast<float>(span / Tile::kInside));
+            }
+            if (piece.Empty()) return;
             for (Vertex& corner : piece.Corners()) {
                 corner.u = placed->origin.x + corner.u * placed->scale;
                 corner.v = placed->origin.y + corner.v * placed->scale;
             }
-            renderer_.batcher_.Add(tiles.Id(), piece.Corners());
+            const bool covers = upright && placed->opaque && piece.Corners()[0].color[3] == 255;
+            renderer_.batcher_.Add(tiles.Id(), piece.Corners(), covers);
         });
     });
 }

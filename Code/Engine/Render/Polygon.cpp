@@ -15,9 +15,9 @@ constexpr float kShortestSidePixels = 0.05f;
 
 // Where the side from `low` up to `high` meets the edge. Under perspective, the share of the way on the screen is not
 // that on the surface.
-Vertex Crossing(const Vertex& low, const Vertex& high, Polygon::Axis axis, float edge) {
-    const float share = (edge - low.*axis) / (high.*axis - low.*axis);
-    const bool ofScreen = axis == &Vertex::x || axis == &Vertex::y;
+template <class Measure>
+Vertex Crossing(const Vertex& low, const Vertex& high, Measure measure, bool ofScreen, float edge) {
+    const float share = (edge - measure(low)) / (measure(high) - measure(low));
     const float onSurface = ofScreen ? share * low.depth / Lerp(high.depth, low.depth, share) : share;
     Vertex result = low;
     result.depth = Lerp(low.depth, high.depth, onSurface);
@@ -29,8 +29,28 @@ Vertex Crossing(const Vertex& low, const Vertex& high, Polygon::Axis axis, float
     for (size_t i = 0; i < std::size(result.color); ++i) {
         result.color[i] = static_cast<std::uint8_t>(Lerp(low.color[i], high.color[i], onSurface) + 0.5f);
     }
-    result.*axis = edge;
     return result;
+}
+
+// Takes away what lies below `edge` and returns it.
+template <class Measure, class Settle>
+Polygon SplitOffBy(Polygon& polygon, Measure measure, bool ofScreen, float edge, Settle settle) {
+    Polygon below, rest;
+    const auto corners = polygon.Corners();
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vertex &a = corners[i], &b = corners[(i + 1) % corners.size()];
+        if (measure(a) <= edge) below.Add(a);
+        if (measure(a) >= edge) rest.Add(a);
+        const Vertex &low = measure(a) < measure(b) ? a : b, &high = measure(a) < measure(b) ? b : a;
+        if (measure(low) < edge && edge < measure(high)) {
+            Vertex crossing = Crossing(low, high, measure, ofScreen, edge);
+            settle(crossing);
+            below.Add(crossing);
+            rest.Add(crossing);
+        }
+    }
+    polygon = rest;
+    return below;
 }
 
 }  // namespace
@@ -70,20 +90,23 @@ void Polygon::Clip(Axis axis, Range range) {
 }
 
 Polygon Polygon::SplitOff(Axis axis, float edge) {
-    Polygon below, rest;
-    for (size_t i = 0; i < count_; ++i) {
-        const Vertex &a = corners_[i], &b = corners_[(i + 1) % count_];
-        if (a.*axis <= edge) below.Add(a);
-        if (a.*axis >= edge) rest.Add(a);
-        const Vertex &low = a.*axis < b.*axis ? a : b, &high = a.*axis < b.*axis ? b : a;
-        if (low.*axis < edge && edge < high.*axis) {
-            const Vertex crossing = Crossing(low, high, axis, edge);
-            below.Add(crossing);
-            rest.Add(crossing);
-        }
+    const bool ofScreen = axis == &Vertex::x || axis == &Vertex::y;
+    return SplitOffBy(
+        *this, [axis](const Vertex& corner) { return corner.*axis; }, ofScreen, edge,
+        [&](Vertex& crossing) { crossing.*axis = edge; });
+}
+
+void Polygon::ClipOnSurface(Vec2 across, Range range, float slack) {
+    const auto measure = [across](const Vertex& corner) { return across.x * corner.u + across.y * corner.v; };
+    const auto settle = [](Vertex&) {};
+    Range extent{measure(corners_[0]), measure(corners_[0])};
+    for (const Vertex& corner : Corners()) {
+        extent = {std::min(extent.least, measure(corner)), std::max(extent.most, measure(corner))};
     }
-    *this = rest;
-    return below;
+    if (!(extent.most > range.least && extent.least < range.most)) count_ = 0;
+    if (Empty()) return;
+    if (extent.least < range.least - slack) SplitOffBy(*this, measure, false, range.least, settle);
+    if (extent.most > range.most + slack) *this = SplitOffBy(*this, measure, false, range.most, settle);
 }
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "Engine/Core/Math.h"
 #include "Engine/Platform/Graphics.h"
 
 namespace Engine {
@@ -15,6 +16,8 @@ public:
 
     // Each side of a clip rectangle, and each of a tile, can add one corner to those that it starts with.
     static constexpr size_t kMostCorners = 12, kMostCuts = 8;
+    // And each line that trims off what shows nothing.
+    static constexpr size_t kMostTrims = 8;
 
     struct Range {
         float least, most;
@@ -35,11 +38,14 @@ public:
 
     // Keeps what lies within the range.
     void Clip(Axis axis, Range range);
+    // Keeps what lies within the range along a direction of the texture, where `across` weighs u and v. A side that
+    // reaches less than `slack` beyond the range is left whole.
+    void ClipOnSurface(Vec2 across, Range range, float slack = 0);
     // Takes away what lies below `edge`, and returns it. Both parts get the same corners, so no crack shows.
     Polygon SplitOff(Axis axis, float edge);
 
 private:
-    std::array<Vertex, kMostCorners + kMostCuts> corners_;
+    std::array<Vertex, kMostCorners + kMostCuts + kMostTrims> corners_;
     size_t count_ = 0;
 };
 

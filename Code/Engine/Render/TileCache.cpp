@@ -1,6 +1,7 @@
 #include "Engine/Render/TileCache.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Engine/Assets/Texture.h"
 
@@ -18,6 +19,35 @@ constexpr float kCoarsenessStep = 1.25f, kMostCoarseness = 8;
 
 int LeftOf(int slot) { return slot % kSlotsAcross * Tile::kSide; }
 int TopOf(int slot) { return slot / kSlotsAcross * Tile::kSide; }
+
+// Of the pixels that are not clear. The filtering reaches one pixel along x and y, and so two along a diagonal.
+TileCache::Ink InkOf(const Tile::Pixels& pixels, Tile tile) {
+    std::array<int, 4> least, most;
+    least.fill(std::numeric_limits<int>::max());
+    most.fill(std::numeric_limits<int>::min());
+    for (int y = 0; y < Tile::kSide; ++y) {
+        for (int x = 0; x < Tile::kSide; ++x) {
+            const std::uint8_t* pixel = &pixels[(static_cast<size_t>(y) * Tile::kSide + x) * Tile::kChannels];
+            if ((pixel[0] | pixel[1] | pixel[2] | pixel[3]) == 0) continue;
+            const std::array<int, 4> at{x, y, x + y, x - y};
+            for (size_t i = 0; i < at.size(); ++i) {
+                least[i] = std::min(least[i], at[i]);
+                most[i] = std::max(most[i], at[i]);
+            }
+        }
+    }
+    const float scale = static_cast<float>(1 << tile.level);
+    const Vec2 start{static_cast<float>(tile.column * Tile::kInside - Tile::kRim) + 0.5f,
+                     static_cast<float>(tile.row * Tile::kInside - Tile::kRim) + 0.5f};
+    const std::array<float, 4> offset{start.x, start.y, start.x + start.y, start.x - start.y};
+    TileCache::Ink ink;
+    for (size_t i = 0; i < offset.size(); ++i) {
+        const float reach = i < 2 ? 1 : 2;
+        ink.least[i] = (static_cast<float>(least[i]) + offset[i] - reach) * scale;
+        ink.most[i] = (static_cast<float>(most[i]) + offset[i] + reach) * scale;
+    }
+    return ink;
+}
 
 }  // namespace
 
@@ -79,13 +109,14 @@ void TileCache::Load(const Texture& texture, Tile tile) {
     }
     const auto oldest = std::ranges::min_element(slots_, {}, &Slot::lastDrawn);
     if (oldest->page) (*oldest->page)[oldest->tile] = kAbsent;
-    *oldest = {page, index};
+    *oldest = {page, index, 0, InkOf(pixels, tile)};
     const int slot = (*page)[index] = static_cast<int>(oldest - slots_.begin());
     graphics_.UpdateTexture(Id(), {LeftOf(slot), TopOf(slot), Tile::kSide, Tile::kSide}, pixels.data());
     ++loaded_;
     for (size_t i = 0; i < pixels.size() / Tile::kChannels; ++i) {
         opaque_[slot][i / Tile::kSide][i % Tile::kSide] = pixels[i * Tile::kChannels + kAlpha] == kOpaque;
     }
+    oldest->opaque = std::ranges::all_of(opaque_[slot], [](const auto& row) { return row.all(); });
 }
 
 bool TileCache::IsOpaque(const Texture& texture, const Rect& area) const {
@@ -122,7 +153,7 @@ TileCache::Placed TileCache::Draw(int slot, Tile tile) {
     slots_[slot].lastDrawn = frame_;
     const Vec2 origin{static_cast<float>(LeftOf(slot) + Tile::kRim - tile.column * Tile::kInside),
                       static_cast<float>(TopOf(slot) + Tile::kRim - tile.row * Tile::kInside)};
-    return {origin / kSide, 1 / static_cast<float>(kSide << tile.level)};
+    return {origin / kSide, 1 / static_cast<float>(kSide << tile.level), &slots_[slot].ink, slots_[slot].opaque};
 }
 
 bool TileCache::EndFrame() {

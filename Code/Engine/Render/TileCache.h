@@ -2,6 +2,7 @@
 // takes depends on the screen and not on how much art there is, and sprites of any atlas share a draw call.
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <memory>
 #include <optional>
@@ -22,10 +23,17 @@ public:
     // While the camera flies in, this many tiles a frame replace coarser ones; the others wait for the next frames.
     static constexpr int kSharpenedAFrame = 16;
 
+    // Where a tile shows anything, in its page's full-size pixels, along x, y, x + y and x - y. Drawing beyond it
+    // changes nothing, even with the filtering.
+    struct Ink {
+        std::array<float, 4> least{}, most{};
+    };
     // Takes a page's full-size pixels to the cache's texture coordinates.
     struct Placed {
         Vec2 origin;
         float scale = 0;
+        const Ink* ink = nullptr;
+        bool opaque = false;  // all over, so that it hides what lies behind
     };
 
     explicit TileCache(Graphics& graphics);
@@ -50,6 +58,8 @@ private:
         std::shared_ptr<SlotsOfPage> page;
         int tile = 0;
         long lastDrawn = 0;
+        Ink ink;
+        bool opaque = false;
     };
 
     void Load(const Texture& texture, Tile tile);

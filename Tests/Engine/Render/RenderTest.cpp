@@ -18,6 +18,15 @@ namespace {
 
 using testing::ElementsAre;
 
+float AreaOf(std::span<const Graphics::Vertex> vertices) {
+    float area = 0;
+    for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
+        const auto &a = vertices[i], &b = vertices[i + 1], &c = vertices[i + 2];
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+    }
+    return area;
+}
+
 struct Block : Drawable {
     void Draw(Painter& painter) override { painter.Fill(GetNode().LocalRect(), {}); }
 };
@@ -226,6 +235,8 @@ TEST_F(TileCacheTest, AFrameThatDoesNotFitIsDrawnWholeButCoarserAndDoesNotThrash
 }
 
 TEST_F(TileCacheTest, OnlyWhatIsOpaqueAllOverSavesDrawingWhatLiesBehindIt) {
+    // Opaque tiles leave out what the first draw call holds under them, so the block must come in a later one.
+    Show(10);
     Make(R"({"Overlay": {}, "at": [300, 300], "size": [20, 20], "Block": {}})");
     const auto blockIsDrawn = [&](int clearPixel, float alpha, float degrees) {
         std::vector<std::uint8_t> pixels(size_t{kPixels} * kPixels * 4, 255);
@@ -248,6 +259,66 @@ TEST_F(TileCacheTest, OnlyWhatIsOpaqueAllOverSavesDrawingWhatLiesBehindIt) {
     EXPECT_TRUE(blockIsDrawn(200 * kPixels + 85, 0.9f, 0));
     EXPECT_TRUE(blockIsDrawn(200 * kPixels + 85, 1, 10));
     for (const int x : {100, 125, 126, 399}) EXPECT_TRUE(blockIsDrawn(x * kPixels + x, 1, 0)) << x;
+}
+
+TEST_F(TileCacheTest, TheClearCornersOfATileAreLeftOutAndAllThatShowsIsDrawn) {
+    // A disc in a page of one tile, drawn much larger than the page.
+    constexpr int kSide = Tile::kInside;
+    constexpr float kRadius = 50, kShown = 600;
+    std::vector<std::uint8_t> pixels(size_t{kSide} * kSide * 4, 0);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            if (std::hypot(x + 0.5f - kSide / 2.0f, y + 0.5f - kSide / 2.0f) < kRadius) {
+                std::fill_n(&pixels[(size_t{kSide} * y + x) * 4], 4, std::uint8_t{255});
+            }
+        }
+    }
+    const auto areaDrawn = [&](const std::vector<std::uint8_t>& page) {
+        const std::string bytes = PackTiles({kSide, kSide}, page);
+        Picture& picture = Make(R"({"Overlay": {}, "at": [300, 400], "Picture": {}})").Get<Picture>();
+        picture.sprite = std::make_shared<Sprite>(
+            Sprite{.texture = std::make_shared<Texture>(kSide, kSide, [bytes] { return bytes; }),
+                   .pixels = {0, 0, kSide, kSide},
+                   .size = {kShown, kShown},
+                   .pivot = {kShown / 2, kShown / 2}});
+        LoadedByAFrame();
+        picture.GetNode().SetActive(false);
+        return AreaOf(graphics.vertices);
+    };
+    const float perPixel = kShown / kSide;
+    const float trimmed = areaDrawn(pixels);
+    // What is left is about the octagon around the disc, widened by the filtering's reach.
+    const float octagonSide = 2 * (kRadius + 2) * perPixel;
+    EXPECT_NEAR(trimmed, octagonSide * octagonSide * 2 * (std::sqrt(2.0f) - 1), 0.03 * kShown * kShown);
+    EXPECT_LT(trimmed, 0.8f * kShown * kShown);
+    EXPECT_EQ(areaDrawn(std::vector<std::uint8_t>(pixels.size(), 255)), kShown * kShown);
+}
+
+TEST_F(TileCacheTest, TheSkyIsLeftOutOnlyUnderWhatHidesItAllOver) {
+    MakeCamera();
+    const Vec2 screen = platform.screenSize;
+    const auto skyShown = [&](int clearPixel, float alpha, float degrees) {
+        std::vector<std::uint8_t> pixels(size_t{kPixels} * kPixels * 4, 255);
+        if (clearPixel >= 0) pixels[clearPixel * 4 + 3] = 0;
+        packed = PackTiles({kPixels, kPixels}, pixels);
+        Picture& cover = Show(kPixels / 2.0f);
+        cover.color.a = alpha;
+        cover.GetNode().rotation = degrees;
+        LoadedByAFrame();
+        LoadedByAFrame();
+        cover.GetNode().SetActive(false);
+        EXPECT_EQ(graphics.textures.front(), Graphics::kNoTexture);
+        return AreaOf(std::span(graphics.vertices).first(graphics.firsts.at(1))) / (screen.x * screen.y);
+    };
+    const float all = 1, covered = kPixels * kPixels / 4.0f / (screen.x * screen.y);
+    // Drawn at half its size, a tile shows on 63 x 63 pixels.
+    const float tile = 63 * 63 / (screen.x * screen.y);
+    EXPECT_NEAR(skyShown(-1, 1, 0), all - covered, 1e-4);
+    EXPECT_NEAR(skyShown(-1, 0.99f, 0), all, 1e-4);
+    EXPECT_NEAR(skyShown(-1, 1, 10), all, 1e-4);
+    // In the middle of a tile, and where two tiles meet, which both hold it in their rims.
+    EXPECT_NEAR(skyShown(400 * kPixels + 400, 1, 0), all - covered + tile, 1e-4);
+    EXPECT_NEAR(skyShown(400 * kPixels + Tile::kInside * 3, 1, 0), all - covered + 2 * tile, 1e-4);
 }
 
 TEST_F(TileCacheTest, ADamagedPageIsLoggedOnceAndLeftOut) {
