@@ -22,11 +22,17 @@ protected:
         const std::string emitter = R"({"Particles": {"sprites": ["bits/dot"], "count": 4, )" + settings + "}}";
         return *Make(R"({"Canvas": {}, "children": [)" + emitter + "]}").FindBelow<Particles>();
     }
+    // Each sprite is a polygon, drawn as a fan of triangles around its first corner.
     long Drawn() {
-        constexpr int kVerticesOfASprite = 6;
         Service<Renderer>().Draw();
-        const auto textured = [](const Graphics::Vertex& vertex) { return vertex.u > 0; };
-        return std::ranges::count_if(graphics.vertices, textured) / kVerticesOfASprite;
+        long polygons = 0;
+        const Graphics::Vertex* fan = nullptr;
+        for (size_t i = 0; i + 2 < graphics.vertices.size(); i += 3) {
+            const Graphics::Vertex& first = graphics.vertices[i];
+            if (first.u > 0 && (!fan || fan->x != first.x || fan->y != first.y)) ++polygons;
+            fan = &first;
+        }
+        return polygons;
     }
 
     RecordingGraphics graphics;

@@ -90,22 +90,29 @@ const Sprite* Rig::GetSprite(int sprite) const {
     return sprites_[sprite].get();
 }
 
-std::vector<Node::Overlay> Rig::MoveBones(Moment moment) const {
-    std::vector<Node::Overlay> moves(bones_.size());
+void Rig::MoveBones(Moment moment, std::vector<Node::Overlay>& moves) const {
+    moves.assign(bones_.size(), {});
     for (size_t i = 0; moment.animation && i < moment.animation->bindings.size(); ++i) {
         const int bone = moment.animation->bindings[i].bone;
         if (bone != kNone) moment.animation->clip.tracks[i].ApplyTo(moves[bone], moment.time);
     }
-    return moves;
 }
 
 std::vector<Rig::Placed> Rig::Pose(const Skin& skin, Moment now, Moment before, float blend) const {
-    std::vector<Node::Overlay> moves = MoveBones(now);
+    Posing room;
+    Pose(skin, now, before, blend, room);
+    return std::move(room.pose);
+}
+
+std::span<const Rig::Placed> Rig::Pose(const Skin& skin, Moment now, Moment before, float blend, Posing& room) const {
+    std::vector<Node::Overlay>& moves = room.moves;
+    MoveBones(now, moves);
     if (blend < 1) {
-        const std::vector<Node::Overlay> earlier = MoveBones(before);
-        for (size_t i = 0; i < moves.size(); ++i) moves[i] = Mix(earlier[i], moves[i], blend);
+        MoveBones(before, room.earlier);
+        for (size_t i = 0; i < moves.size(); ++i) moves[i] = Mix(room.earlier[i], moves[i], blend);
     }
-    std::vector<Affine> places(bones_.size());
+    std::vector<Affine>& places = room.places;
+    places.resize(bones_.size());
     for (size_t i = 0; i < bones_.size(); ++i) {
         places[i] = AboutJoint(bones_[i].joint, moves[i]);
         if (const int parent = bones_[i].parent; parent != kNone) {
@@ -114,8 +121,8 @@ std::vector<Rig::Placed> Rig::Pose(const Skin& skin, Moment now, Moment before, 
         }
     }
 
-    std::vector<Placed> pose;
-    pose.reserve(slots_.size());
+    std::vector<Placed>& pose = room.pose;
+    pose.clear();
     for (size_t i = 0; i < slots_.size(); ++i) {
         const int bone = slots_[i].bone;
         pose.push_back({skin.sprites[i].front(), places[bone], Color().WithAlpha(moves[bone].opacity)});

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,7 +55,16 @@ public:
     // What loops until something else is played, if anything.
     const Animation* Start() const { return FindAnimation(start_); }
 
+    // The room that posing works in, kept by whoever poses often so that a frame allocates nothing.
+    struct Posing {
+        std::vector<Node::Overlay> moves, earlier;  // for each bone
+        std::vector<Affine> places;                 // for each bone
+        std::vector<Placed> pose;
+    };
+
     // The visible sprites from back to front. While `blend` is below 1 the bones are still on their way from `before`.
+    // The pose lies in `room` until it next poses.
+    std::span<const Placed> Pose(const Skin& skin, Moment now, Moment before, float blend, Posing& room) const;
     std::vector<Placed> Pose(const Skin& skin, Moment now, Moment before, float blend) const;
     std::vector<Placed> Pose(const Skin& skin, Moment now) const { return Pose(skin, now, {}, 1); }
 
@@ -75,7 +85,7 @@ private:
     };
 
     Animation::Binding Bind(const Track& track) const;
-    std::vector<Node::Overlay> MoveBones(Moment moment) const;
+    void MoveBones(Moment moment, std::vector<Node::Overlay>& moves) const;
 
     std::string path_, start_;
     std::vector<Bone> bones_;

@@ -107,7 +107,7 @@ void Skeleton::Update() {
 void Skeleton::Draw(Painter& painter) {
     if (!rig_ || color.a <= 0) return;
     const float blend = Eased(Ease::Smooth, 1 - fadeLeft_ / kFadeSeconds);
-    for (const Rig::Placed& placed : rig_->Pose(*skin_, {animation_, playhead_.time}, fadingFrom_, blend)) {
+    for (const Rig::Placed& placed : rig_->Pose(*skin_, {animation_, playhead_.time}, fadingFrom_, blend, posing_)) {
         if (const Sprite* sprite = rig_->GetSprite(placed.sprite)) {
             painter.DrawSprite(*sprite, placed.place, {.color = placed.color * color, .grey = grey});
         }

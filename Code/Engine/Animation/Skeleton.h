@@ -61,6 +61,7 @@ private:
     Action onComplete_;
     Rig::Moment fadingFrom_;
     float fadeLeft_ = 0;
+    Rig::Posing posing_;  // of the last drawing
 };
 
 }  // namespace Engine

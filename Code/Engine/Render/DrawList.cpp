@@ -35,7 +35,7 @@ private:
     void Visit(Node& node, const Affine& parentToWorld, DrawItem item, bool seen) {
         visuals_.clear();
         for (const auto& behaviour : node.GetBehaviours()) {
-            auto* visual = behaviour->IsRunning() ? dynamic_cast<Visual*>(behaviour.get()) : nullptr;
+            Visual* visual = behaviour->IsRunning() ? behaviour->AsVisual() : nullptr;
             if (visual) visuals_.push_back(visual);
         }
         for (Visual* visual : visuals_) visual->Arrange();

@@ -15,7 +15,7 @@ public:
     virtual void Arrange() {}
 
 protected:
-    explicit Visual(Role role) : role_(role) {}
+    explicit Visual(Role role) : role_(role) { visual_ = this; }
 
 private:
     Role role_;

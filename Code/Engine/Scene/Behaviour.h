@@ -9,9 +9,13 @@ namespace Engine {
 class Node;
 class Settings;
 
+class Visual;
+
 class Behaviour : public Object {
 public:
     Node& GetNode() const { return *node_; }
+    // Itself if it is one of the behaviours that the draw list looks for, which is quicker than asking its type.
+    Visual* AsVisual() const { return visual_; }
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -40,10 +44,12 @@ protected:
 private:
     friend class Node;
     friend class Scene;
+    friend class Visual;
     void Wake();
     void SyncRunning();
 
     Node* node_ = nullptr;
+    Visual* visual_ = nullptr;
     bool enabled_ = true, awake_ = false, running_ = false, started_ = false;
     bool updates_ = true, lateUpdates_ = true, listed_ = false;
 };
