@@ -51,6 +51,10 @@ void* FindFunction(const char* name) {
 }
 
 GLenum ChannelsOf(GlGraphics::Format format) { return format == GlGraphics::Format::Picture ? GL_RGBA : GL_LUMINANCE; }
+GLint StoredAs(GlGraphics::Format format) { return format == GlGraphics::Format::Picture ? GL_RGBA8 : GL_LUMINANCE8; }
+std::size_t BytesOf(GlGraphics::Format format, int width, int height) {
+    return static_cast<std::size_t>(width) * height * (format == GlGraphics::Format::Picture ? 4 : 1);
+}
 
 }  // namespace
 
@@ -73,6 +77,7 @@ struct GlGraphics::Functions {
     GL_FUNCTION(EnableVertexAttribArray);
     GL_FUNCTION(Finish);
     GL_FUNCTION(GenTextures);
+    GL_FUNCTION(GetTexImage);
     GL_FUNCTION(GetProgramiv);
     GL_FUNCTION(GetUniformLocation);
     GL_FUNCTION(LinkProgram);
@@ -151,11 +156,23 @@ GlGraphics::TextureId GlGraphics::CreateTexture(Format format, int width, int he
     gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    const bool picture = format == Format::Picture;
-    gl_->TexImage2D(GL_TEXTURE_2D, 0, picture ? GL_RGBA8 : GL_LUMINANCE8, width, height, 0, ChannelsOf(format),
-                    GL_UNSIGNED_BYTE, pixels);
-    textures_[texture] = {format, static_cast<std::size_t>(width) * height * (picture ? 4 : 1)};
+    gl_->TexImage2D(GL_TEXTURE_2D, 0, StoredAs(format), width, height, 0, ChannelsOf(format), GL_UNSIGNED_BYTE, pixels);
+    textures_[texture] = {format, width, height, BytesOf(format, width, height)};
     return texture;
+}
+
+void GlGraphics::GrowTexture(TextureId texture, int height) {
+    Stored& stored = textures_.at(texture);
+    if (height <= stored.height) return;
+    std::vector<std::uint8_t> kept(stored.bytes);
+    gl_->BindTexture(GL_TEXTURE_2D, texture);
+    gl_->GetTexImage(GL_TEXTURE_2D, 0, ChannelsOf(stored.format), GL_UNSIGNED_BYTE, kept.data());
+    gl_->TexImage2D(GL_TEXTURE_2D, 0, StoredAs(stored.format), stored.width, height, 0, ChannelsOf(stored.format),
+                    GL_UNSIGNED_BYTE, nullptr);
+    gl_->TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, stored.width, stored.height, ChannelsOf(stored.format), GL_UNSIGNED_BYTE,
+                       kept.data());
+    stored.height = height;
+    stored.bytes = BytesOf(stored.format, stored.width, height);
 }
 
 void GlGraphics::UpdateTexture(TextureId texture, Area area, const std::uint8_t* pixels) {

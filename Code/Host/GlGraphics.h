@@ -25,6 +25,7 @@ public:
 
     TextureId CreateTexture(Format format, int width, int height, const std::uint8_t* pixels) override;
     void UpdateTexture(TextureId texture, Area area, const std::uint8_t* pixels) override;
+    void GrowTexture(TextureId texture, int height) override;
     void DestroyTexture(TextureId texture) override;
     std::size_t TextureBytes() const override;
     void BeginFrame(int width, int height) override;
@@ -34,6 +35,7 @@ private:
     struct Functions;
     struct Stored {
         Format format;
+        int width, height;
         std::size_t bytes;
     };
 

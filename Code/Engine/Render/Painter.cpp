@@ -127,8 +127,8 @@ void Painter::DrawPolygon(const Sprite& sprite, std::span<const Corner> corners,
             }
             if (piece.Empty()) return;
             for (Vertex& corner : piece.Corners()) {
-                corner.u = placed->origin.x + corner.u * placed->scale;
-                corner.v = placed->origin.y + corner.v * placed->scale;
+                corner.u = placed->origin.x + corner.u * placed->scale.x;
+                corner.v = placed->origin.y + corner.v * placed->scale.y;
             }
             const bool covers = upright && placed->opaque && piece.Corners()[0].color[3] == 255;
             renderer_.batcher_.Add(tiles.Id(), piece.Corners(), covers);

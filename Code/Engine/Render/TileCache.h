@@ -18,7 +18,9 @@ class Texture;
 
 class TileCache {
 public:
+    // Its width, and the height that it grows to as it fills, a few rows of tiles at a time.
     static constexpr int kSide = 4096;
+    static constexpr int kFirstRows = kSide / 2, kGrowthRows = kSide / 4;
     static constexpr int kSlots = (kSide / Tile::kSide) * (kSide / Tile::kSide);
     // While the camera flies in, this many tiles a frame replace coarser ones; the others wait for the next frames.
     static constexpr int kSharpenedAFrame = 16;
@@ -30,8 +32,7 @@ public:
     };
     // Takes a page's full-size pixels to the cache's texture coordinates.
     struct Placed {
-        Vec2 origin;
-        float scale = 0;
+        Vec2 origin, scale;
         const Ink* ink = nullptr;
         bool opaque = false;  // all over, so that it hides what lies behind
     };
@@ -47,7 +48,8 @@ public:
     std::optional<Placed> Use(const Texture& texture, Tile tile);
     // Whether an area of a page, in its full-size pixels, is known to hide what lies behind it.
     bool IsOpaque(const Texture& texture, const Rect& area) const;
-    // False when the frame's tiles did not fit. It is then to be gathered again, and will take coarser ones.
+    // False when the frame's tiles did not fit, or the texture grew. It is then to be gathered again, and will take
+    // coarser tiles if they did not fit.
     bool EndFrame();
     // Whether the last frame had every tile as fine as it wanted it.
     bool Sharp() const { return sharp_; }
@@ -65,14 +67,16 @@ private:
     void Load(const Texture& texture, Tile tile);
     bool IsOpaque(const Texture& texture, const Rect& area, int level) const;
     Placed Draw(int slot, Tile tile);
+    void Grow();
 
     Graphics& graphics_;
     DeviceTexture texture_;
-    std::vector<Slot> slots_{kSlots};
-    std::vector<std::array<std::bitset<Tile::kSide>, Tile::kSide>> opaque_{kSlots};  // for each slot, row and pixel
+    int rows_ = kFirstRows;  // of pixels
+    std::vector<Slot> slots_;
+    std::vector<std::array<std::bitset<Tile::kSide>, Tile::kSide>> opaque_;  // for each slot, row and pixel
     long frame_ = 0;
     int drawn_ = 0, loaded_ = 0;  // tiles, in this frame
-    bool sharp_ = true, overflowed_ = false;
+    bool sharp_ = true, overflowed_ = false, grown_ = false;
     float coarseness_ = 1;  // above 1 only on a screen so large that its tiles would not fit
 };
 

@@ -226,6 +226,31 @@ TEST_F(TileCacheTest, TheTilesUnseenTheLongestMakeRoom) {
     EXPECT_GE(LoadedUntilSharp(), kTiles);
 }
 
+TEST_F(TileCacheTest, TheTextureGrowsOnlyWhenWhatWasSeenLatelyFillsIt) {
+    constexpr int kFirstPages = TileCache::kFirstRows / Tile::kSide * (TileCache::kSide / Tile::kSide) / kTiles;
+    const auto show = [&](int pages) {
+        std::vector<Node*> shown;
+        for (int i = 0; i < pages; ++i) shown.push_back(&Show(700).GetNode());
+        LoadedByAFrame();
+        for (Node* node : shown) node->SetActive(false);
+    };
+    show(kFirstPages);
+    EXPECT_EQ(graphics.grownTo, 0);
+    // Long unseen, those make room.
+    Frames(100);
+    for (int i = 0; i < 100; ++i) LoadedByAFrame();
+    show(kFirstPages);
+    EXPECT_EQ(graphics.grownTo, 0);
+    show(1);
+    EXPECT_EQ(graphics.grownTo, TileCache::kFirstRows + TileCache::kGrowthRows);
+    // Its 64 tiles take the first two rows of slots that were added.
+    const float lowest = std::ranges::max(graphics.vertices, {}, &Graphics::Vertex::v).v;
+    EXPECT_NEAR(
+        lowest,
+        static_cast<float>(TileCache::kFirstRows + 2 * Tile::kSide) / (TileCache::kFirstRows + TileCache::kGrowthRows),
+        0.002);
+}
+
 TEST_F(TileCacheTest, AFrameThatDoesNotFitIsDrawnWholeButCoarserAndDoesNotThrash) {
     constexpr int kPages = TileCache::kSlots / kTiles + 1;
     for (int i = 0; i < kPages; ++i) Show(700);
