@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
 
-#include "Playtest/Driver.h"
 #include "Stopwatch.h"
 
 namespace Playtest {
@@ -18,7 +18,7 @@ constexpr std::uint32_t kOpaque = 0xff80c0e0, kTranslucent = 0xc04080c0;
 
 template <class T>
 T* Made(T* thing) {
-    if (!thing) throw Failure(SDL_GetError());
+    if (!thing) throw std::runtime_error(SDL_GetError());
     return thing;
 }
 
@@ -34,36 +34,50 @@ SDL_Texture* MakePicture(SDL_Renderer* renderer, int width, int height, std::uin
 
 }  // namespace
 
-double BareLoopMilliseconds(Engine::Vec2 screen, int frames) {
-    const int width = Engine::RoundToInt(screen.x), height = Engine::RoundToInt(screen.y);
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+BareLoop::BareLoop(const char* videoDriver, Engine::Vec2 screen)
+    : width_(Engine::RoundToInt(screen.x)), height_(Engine::RoundToInt(screen.y)) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, videoDriver, SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Failure(SDL_GetError());
-    SDL_Window* window = Made(SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_OPENGL));
-    SDL_Renderer* renderer = Made(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED));
-    SDL_Texture* background = MakePicture(renderer, width, height, kOpaque);
-    SDL_Texture* sprite = MakePicture(renderer, kSpritePixels, kSpritePixels, kTranslucent);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+    window_ = Made(SDL_CreateWindow("", 0, 0, width_, height_, SDL_WINDOW_OPENGL));
+    renderer_ = Made(SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED));
+    background_ = MakePicture(renderer_, width_, height_, kOpaque);
+    sprite_ = MakePicture(renderer_, kSpritePixels, kSpritePixels, kTranslucent);
+}
 
+BareLoop::~BareLoop() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+void BareLoop::Frame() {
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, background_, nullptr, nullptr);
+    for (int i = 0; i < kSprites; ++i) {
+        const SDL_Rect place{(i * 97 + frame_) % (width_ - kSpritePixels), i * 61 % (height_ - kSpritePixels),
+                             kSpritePixels, kSpritePixels};
+        SDL_RenderCopy(renderer_, sprite_, nullptr, &place);
+    }
+    // Reading a pixel waits until the frame is drawn.
+    const SDL_Rect corner{0, 0, 1, 1};
+    std::uint32_t pixel = 0;
+    SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+    ++frame_;
+}
+
+void BareLoop::Present() { SDL_RenderPresent(renderer_); }
+
+double BareLoopMilliseconds(Engine::Vec2 screen, int frames) {
+    BareLoop loop("offscreen", screen);
     std::vector<double> times;
     for (int frame = 0; frame < frames; ++frame) {
         const Stopwatch watch;
-        SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, background, nullptr, nullptr);
-        for (int i = 0; i < kSprites; ++i) {
-            const SDL_Rect place{(i * 97 + frame) % (width - kSpritePixels), i * 61 % (height - kSpritePixels),
-                                 kSpritePixels, kSpritePixels};
-            SDL_RenderCopy(renderer, sprite, nullptr, &place);
-        }
-        // Reading a pixel waits until the frame is drawn.
-        const SDL_Rect corner{0, 0, 1, 1};
-        std::uint32_t pixel = 0;
-        SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+        loop.Frame();
         times.push_back(watch.Milliseconds());
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    return Median(times);
+    std::ranges::sort(times);
+    return times[times.size() / 2];
 }
 
 }  // namespace Playtest

@@ -3,7 +3,32 @@
 
 #include "Engine/Core/Math.h"
 
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
 namespace Playtest {
+
+class BareLoop {
+public:
+    // In a window of SDL's video driver: "offscreen" draws unseen, "x11" on the desktop.
+    BareLoop(const char* videoDriver, Engine::Vec2 screen);
+    BareLoop(const BareLoop&) = delete;
+    BareLoop& operator=(const BareLoop&) = delete;
+    ~BareLoop();
+
+    // Draws the next frame, and waits until it is drawn.
+    void Frame();
+    // Shows the frame just drawn.
+    void Present();
+
+private:
+    int width_, height_;
+    int frame_ = 0;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture *background_ = nullptr, *sprite_ = nullptr;
+};
 
 // The median time of a frame. No other window may be open.
 double BareLoopMilliseconds(Engine::Vec2 screen, int frames);

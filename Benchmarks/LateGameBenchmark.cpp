@@ -2,7 +2,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "BareLoop.h"
 #include "LateSave.h"
@@ -16,6 +19,8 @@ namespace {
 
 constexpr double kLeastTimesRealTime = 200;
 constexpr double kMostTimesBareLoop = 2;
+// A goal on this project's machine, which another machine need not meet.
+constexpr double kTimesBareLoopGoal = 1.25;
 constexpr double kMostGrowthMegabytes = 2;
 
 constexpr double kSettlingSeconds = 20;
@@ -60,6 +65,40 @@ void Drawn(benchmark::State& state, const Sight& sight) {
         .AtMost(kMostDrawCalls, std::max(approach.drawCalls, frames.drawCalls), "draw calls")
         .AtMost(Megabytes(kMostTextureBytes), Megabytes(frames.textureBytes), "MB of textures")
         .Note(approach.slowestMs, "ms for the slowest frame on the way");
+}
+
+// The late save at rest against the bare loop, with so many of the software renderer's threads; 0 leaves it all of
+// them. The main thread's part does not shrink with more threads.
+void Frame(benchmark::State& state, int threads) {
+    const char* kThreads = "LP_NUM_THREADS";
+    const std::optional<std::string> before =
+        std::getenv(kThreads) ? std::optional<std::string>(std::getenv(kThreads)) : std::nullopt;
+    if (threads > 0) {
+        setenv(kThreads, std::to_string(threads).c_str(), 1);
+    } else {
+        unsetenv(kThreads);
+    }
+    const LateSave save;
+    const double bare = BareLoopMilliseconds(save.options.size, kTimedFrames);
+    FrameStats frames;
+    {
+        Driver driver(save.options);
+        driver.Wait(kSettlingSeconds);
+        driver.Frames(kTimedFrames);
+        while (state.KeepRunning()) {
+            frames = driver.Frames(kTimedFrames);
+            state.SetIterationTime(frames.frameMs / 1000);
+        }
+    }
+    if (before) {
+        setenv(kThreads, before->c_str(), 1);
+    } else {
+        unsetenv(kThreads);
+    }
+    state.counters["x_bare"] = frames.frameMs / bare;
+    Report(state).AtMost(kTimesBareLoopGoal, frames.frameMs / bare,
+                         fmt::format("x the bare loop's {:.2f} ms ({:.2f} ms a frame, {:.2f} of them to update)", bare,
+                                     frames.frameMs, frames.updateMs));
 }
 
 // A quarter of an hour: the whole tour, another language, a short absence, and idling.
@@ -112,6 +151,14 @@ bool Register() {
     RegisterBenchmark("LateGame/Unseen", Unseen)->Unit(benchmark::kMillisecond);
     for (const Sight& sight : Sights()) {
         RegisterBenchmark(fmt::format("LateGame/Drawn/{}", sight.name).c_str(), Drawn, sight)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    for (const int threads : {4, 0}) {
+        RegisterBenchmark(
+            fmt::format("LateGame/Frame/threads:{}", threads > 0 ? std::to_string(threads) : "all").c_str(), Frame,
+            threads)
             ->Iterations(1)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
