@@ -1,6 +1,7 @@
 #include "Engine/Render/Batcher.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "Engine/Render/Polygon.h"
 
@@ -10,8 +11,25 @@ namespace {
 using Vertex = Graphics::Vertex;
 
 constexpr int kCellPixels = 8;
-// A smaller shape would cut the first batch into more pieces than it saves pixels.
-constexpr float kLeastCoverSide = 24;
+// A smaller area would cut the first batch into more pieces than it saves pixels.
+constexpr float kLeastCoverSide = 16;
+
+// Joins the areas that meet along a whole side, taking `along` as the axis on which they follow each other.
+void JoinAlong(std::vector<Rect>& areas, float Vec2::*along, float Vec2::*across) {
+    std::ranges::sort(
+        areas, {}, [&](const Rect& area) { return std::tuple(area.min.*across, area.max.*across, area.min.*along); });
+    size_t kept = 0;
+    for (const Rect& area : areas) {
+        Rect& last = areas[kept > 0 ? kept - 1 : 0];
+        if (kept > 0 && last.min.*across == area.min.*across && last.max.*across == area.max.*across &&
+            last.max.*along >= area.min.*along) {
+            last.max.*along = std::max(last.max.*along, area.max.*along);
+        } else {
+            areas[kept++] = area;
+        }
+    }
+    areas.resize(kept);
+}
 
 int CellOf(float pixel, int cells) {
     return static_cast<int>(std::clamp(pixel / kCellPixels, 0.0f, static_cast<float>(cells - 1)));
@@ -58,8 +76,12 @@ void Batcher::Add(Graphics::TextureId texture, std::span<const Vertex> polygon, 
     }
     for (int row = firstRow; row <= lastRow; ++row) std::fill_n(cellsOf(row), width, index);
     batches_[index].shapes.push_back(shape);
-    const Vec2 size = shape.bounds.Size();
-    if (covers && index > 0 && size.x >= kLeastCoverSide && size.y >= kLeastCoverSide) covered_.push_back(shape.bounds);
+    lastBatch_ = index;
+    if (covers) Cover(shape.bounds);
+}
+
+void Batcher::Cover(const Rect& area) {
+    if (lastBatch_ > 0 && area.Size().x > 0 && area.Size().y > 0) covered_.push_back(area);
 }
 
 void Batcher::Hide(const Rect& area) {
@@ -91,6 +113,11 @@ void Batcher::KeepAround(const Shape& shape, const Rect& area) {
 
 int Batcher::Flush(Graphics& graphics) {
     if (used_ > 0) {
+        JoinAlong(covered_, &Vec2::y, &Vec2::x);
+        JoinAlong(covered_, &Vec2::x, &Vec2::y);
+        std::erase_if(covered_, [](const Rect& area) {
+            return area.Size().x < kLeastCoverSide || area.Size().y < kLeastCoverSide;
+        });
         std::vector<Shape>& first = batches_[0].shapes;
         for (const Rect& area : covered_) {
             around_.clear();

@@ -17,6 +17,8 @@ public:
     // A convex polygon in screen pixels. One that `covers` is an upright rectangle that hides what lies behind it all
     // over; what the first batch holds there is then left out, as the sky is under the islands.
     void Add(Graphics::TextureId texture, std::span<const Graphics::Vertex> polygon, bool covers = false);
+    // Says that the polygon added last hides what lies behind it within an upright rectangle, as `covers` does.
+    void Cover(const Rect& area);
     // Says that an area is about to be painted over, so that most of what lies there so far need not be drawn.
     void Hide(const Rect& area);
     // Draws everything and returns the number of draw calls.
@@ -42,6 +44,7 @@ private:
     std::vector<Graphics::Vertex> corners_;
     std::vector<Shape> around_;
     std::vector<Rect> covered_;  // by shapes after the first batch
+    std::uint16_t lastBatch_ = 0;
     std::vector<Graphics::Vertex> triangles_;
     int columns_ = 0, rows_ = 0;
 };

@@ -54,6 +54,40 @@ void ForEachBand(Polygon& polygon, Polygon::Axis axis, int span, int count, Visi
     if (!polygon.Empty()) visit(polygon, last);
 }
 
+// Where the opaque areas of a tile, in page pixels, lie on the screen within an upright piece that lies flat on it.
+// None where the piece is seen in perspective, in which case they would not be rectangles.
+void SolidOnScreen(const Polygon& piece, const TileCache::Solid& solid, std::vector<Rect>& found) {
+    const auto corners = piece.Corners();
+    const Vertex& origin = corners[0];
+    if (!std::ranges::all_of(corners, [&](const Vertex& corner) { return corner.depth == origin.depth; })) return;
+    const Vertex* first = nullptr;
+    const Vertex* second = nullptr;
+    float determinant = 0;
+    for (const Vertex& a : corners) {
+        for (const Vertex& b : corners) {
+            const float d = (a.u - origin.u) * (b.v - origin.v) - (a.v - origin.v) * (b.u - origin.u);
+            if (std::abs(d) > std::abs(determinant)) first = &a, second = &b, determinant = d;
+        }
+    }
+    if (!first) return;
+    const auto toScreen = [&](Vec2 at) {
+        const float s =
+            ((at.x - origin.u) * (second->v - origin.v) - (at.y - origin.v) * (second->u - origin.u)) / determinant;
+        const float t =
+            ((first->u - origin.u) * (at.y - origin.v) - (first->v - origin.v) * (at.x - origin.u)) / determinant;
+        return Vec2{origin.x + s * (first->x - origin.x) + t * (second->x - origin.x),
+                    origin.y + s * (first->y - origin.y) + t * (second->y - origin.y)};
+    };
+    const Rect bounds = Bounds(piece, &Vertex::x, &Vertex::y);
+    for (const Rect& area : solid) {
+        if (area.Size().x <= 0) continue;
+        const Vec2 a = toScreen(area.min), b = toScreen(area.max);
+        const Rect placed{{std::max(std::min(a.x, b.x), bounds.min.x), std::max(std::min(a.y, b.y), bounds.min.y)},
+                          {std::min(std::max(a.x, b.x), bounds.max.x), std::min(std::max(a.y, b.y), bounds.max.y)}};
+        if (placed.Size().x > 0 && placed.Size().y > 0) found.push_back(placed);
+    }
+}
+
 }  // namespace
 
 float Painter::ArtScale() const { return item_.onCanvas ? 1 : kWorldArtScale; }
@@ -121,6 +155,10 @@ void Painter::DrawPolygon(const Sprite& sprite, std::span<const Corner> corners,
             // Where the tile is clear nothing would change, yet every pixel would cost its time. As in hiding, a cut
             // that ends on a slanting side could open pinholes.
             const bool upright = piece.IsUpright();
+            const bool hides = upright && piece.Corners()[0].color[3] == 255;
+            std::vector<Rect>& solid = renderer_.solid_;
+            solid.clear();
+            if (hides && !placed->opaque) SolidOnScreen(piece, *placed->solid, solid);
             for (size_t i = 0; upright && i < kInkDirections.size() && !piece.Empty(); ++i) {
                 piece.ClipOnSurface(kInkDirections[i], {placed->ink->least[i], placed->ink->most[i]},
                                     kLeastTrimPixels * static_cast<float>(span / Tile::kInside));
@@ -130,8 +168,8 @@ void Painter::DrawPolygon(const Sprite& sprite, std::span<const Corner> corners,
                 corner.u = placed->origin.x + corner.u * placed->scale.x;
                 corner.v = placed->origin.y + corner.v * placed->scale.y;
             }
-            const bool covers = upright && placed->opaque && piece.Corners()[0].color[3] == 255;
-            renderer_.batcher_.Add(tiles.Id(), piece.Corners(), covers);
+            renderer_.batcher_.Add(tiles.Id(), piece.Corners(), hides && placed->opaque);
+            for (const Rect& area : solid) renderer_.batcher_.Cover(area);
         });
     });
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "Engine/Core/Math.h"
 #include "Engine/Render/Batcher.h"
@@ -31,6 +32,7 @@ private:
     Glyphs& glyphs_;
     Batcher batcher_;
     std::unique_ptr<TileCache> tiles_;  // from the first frame on
+    std::vector<Rect> solid_;           // room for the painter
 };
 
 void SetColor(Graphics::Vertex& vertex, Color color);

@@ -51,6 +51,37 @@ TileCache::Ink InkOf(const Tile::Pixels& pixels, Tile tile) {
     return ink;
 }
 
+// Texel i of a tile has its middle at `start + i + 0.5` in the pixels of its level.
+Vec2 StartOf(Tile tile) {
+    return {static_cast<float>(tile.column * Tile::kInside - Tile::kRim),
+            static_cast<float>(tile.row * Tile::kInside - Tile::kRim)};
+}
+
+// A point between the middles of two opaque texels, along both axes, is filtered from opaque texels alone.
+TileCache::Solid SolidOf(const std::array<std::bitset<Tile::kSide>, Tile::kSide>& opaque, Tile tile) {
+    constexpr int kBandRows = Tile::kSide / TileCache::kSolidBands;
+    const float scale = static_cast<float>(1 << tile.level);
+    const Vec2 start = StartOf(tile);
+    TileCache::Solid solid{};
+    for (int band = 0; band < TileCache::kSolidBands; ++band) {
+        // Each band shares its last row with the next, so that their areas meet.
+        const int top = band * kBandRows, bottom = std::min(top + kBandRows, Tile::kSide - 1);
+        std::bitset<Tile::kSide> columns = opaque[top];
+        for (int row = top + 1; row <= bottom; ++row) columns &= opaque[row];
+        int best = 0, bestEnd = 0;
+        for (int column = 0, run = 0; column < Tile::kSide; ++column) {
+            run = columns[column] ? run + 1 : 0;
+            if (run > best) best = run, bestEnd = column;
+        }
+        if (best < 2) continue;
+        const float left = start.x + static_cast<float>(bestEnd - best + 1) + 0.5f;
+        const float right = start.x + static_cast<float>(bestEnd) + 0.5f;
+        solid[band] = {{left * scale, (start.y + static_cast<float>(top) + 0.5f) * scale},
+                       {right * scale, (start.y + static_cast<float>(bottom) + 0.5f) * scale}};
+    }
+    return solid;
+}
+
 }  // namespace
 
 // The device clears a new texture, which takes long, and the room that it takes would mostly lie unused.
@@ -136,6 +167,7 @@ void TileCache::Load(const Texture& texture, Tile tile) {
         opaque_[slot][i / Tile::kSide][i % Tile::kSide] = pixels[i * Tile::kChannels + kAlpha] == kOpaque;
     }
     oldest->opaque = std::ranges::all_of(opaque_[slot], [](const auto& row) { return row.all(); });
+    oldest->solid = oldest->opaque ? Solid{} : SolidOf(opaque_[slot], tile);
 }
 
 bool TileCache::IsOpaque(const Texture& texture, const Rect& area) const {
@@ -177,7 +209,8 @@ TileCache::Placed TileCache::Draw(int slot, Tile tile) {
     return {{origin.x / size.x, origin.y / size.y},
             {1 / (size.x * levelSize), 1 / (size.y * levelSize)},
             &slots_[slot].ink,
-            slots_[slot].opaque};
+            slots_[slot].opaque,
+            &slots_[slot].solid};
 }
 
 bool TileCache::EndFrame() {

@@ -30,11 +30,16 @@ public:
     struct Ink {
         std::array<float, 4> least{}, most{};
     };
+    // Where a tile that is not opaque all over hides what lies behind, in its page's full-size pixels: in each band of
+    // its rows, the widest run of columns that is opaque, with room for the filtering. A band may be empty.
+    static constexpr int kSolidBands = 4;
+    using Solid = std::array<Rect, kSolidBands>;
     // Takes a page's full-size pixels to the cache's texture coordinates.
     struct Placed {
         Vec2 origin, scale;
         const Ink* ink = nullptr;
         bool opaque = false;  // all over, so that it hides what lies behind
+        const Solid* solid = nullptr;
     };
 
     explicit TileCache(Graphics& graphics);
@@ -62,6 +67,7 @@ private:
         long lastDrawn = 0;
         Ink ink;
         bool opaque = false;
+        Solid solid;
     };
 
     void Load(const Texture& texture, Tile tile);

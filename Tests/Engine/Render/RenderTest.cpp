@@ -341,9 +341,13 @@ TEST_F(TileCacheTest, TheSkyIsLeftOutOnlyUnderWhatHidesItAllOver) {
     EXPECT_NEAR(skyShown(-1, 1, 0), all - covered, 1e-4);
     EXPECT_NEAR(skyShown(-1, 0.99f, 0), all, 1e-4);
     EXPECT_NEAR(skyShown(-1, 1, 10), all, 1e-4);
-    // In the middle of a tile, and where two tiles meet, which both hold it in their rims.
-    EXPECT_NEAR(skyShown(400 * kPixels + 400, 1, 0), all - covered + tile, 1e-4);
-    EXPECT_NEAR(skyShown(400 * kPixels + Tile::kInside * 3, 1, 0), all - covered + 2 * tile, 1e-4);
+    // In the middle of a tile, and where two tiles meet, which both hold it in their rims: around the clear pixel the
+    // sky shows, within a quarter of each of those tiles, and the rest of them still hides it.
+    for (const int clear : {400 * kPixels + 400, 400 * kPixels + Tile::kInside * 3}) {
+        const float shown = skyShown(clear, 1, 0) - (all - covered);
+        EXPECT_GT(shown, 0) << clear;
+        EXPECT_LE(shown, (clear % kPixels == 400 ? 1 : 2) * tile / 4 + 1e-5f) << clear;
+    }
 }
 
 TEST_F(TileCacheTest, ADamagedPageIsLoggedOnceAndLeftOut) {
