@@ -111,20 +111,80 @@ void Batcher::KeepAround(const Shape& shape, const Rect& area) {
     keep(beside);
 }
 
-int Batcher::Flush(Graphics& graphics) {
-    if (used_ > 0) {
-        JoinAlong(covered_, &Vec2::y, &Vec2::x);
-        JoinAlong(covered_, &Vec2::x, &Vec2::y);
-        std::erase_if(covered_, [](const Rect& area) {
-            return area.Size().x < kLeastCoverSide || area.Size().y < kLeastCoverSide;
+void Batcher::FindUncovered() {
+    uncovered_.clear();
+    std::vector<float>& edges = edges_;
+    edges.clear();
+    for (const Rect& area : covered_) edges.insert(edges.end(), {area.min.y, area.max.y});
+    std::ranges::sort(edges);
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::ranges::sort(covered_, {}, [](const Rect& area) { return area.min.y; });
+
+    // Row by row between the edges, the runs of columns that no cover crosses. A run that goes on unchanged into
+    // the next row grows downwards.
+    constexpr float kFar = 1e9f;
+    std::vector<Rect>& active = active_;
+    active.clear();
+    std::vector<Rect>& open = open_;
+    open.clear();
+    open.push_back({{-kFar, -kFar}, {kFar, edges.front()}});
+    size_t next = 0;
+    for (size_t i = 0; i + 1 < edges.size(); ++i) {
+        const float top = edges[i], bottom = edges[i + 1];
+        while (next < covered_.size() && covered_[next].min.y <= top) active.push_back(covered_[next++]);
+        std::erase_if(active, [&](const Rect& area) { return area.max.y <= top; });
+        std::ranges::sort(active, {}, [](const Rect& area) { return area.min.x; });
+        runs_.clear();
+        float left = -kFar;
+        for (const Rect& area : active) {
+            if (area.min.x > left) runs_.push_back({{left, top}, {area.min.x, bottom}});
+            left = std::max(left, area.max.x);
+        }
+        runs_.push_back({{left, top}, {kFar, bottom}});
+        const bool same = std::ranges::equal(runs_, open, [](const Rect& run, const Rect& growing) {
+            return run.min.x == growing.min.x && run.max.x == growing.max.x;
         });
-        std::vector<Shape>& first = batches_[0].shapes;
-        for (const Rect& area : covered_) {
-            around_.clear();
-            for (const Shape& shape : first) KeepAround(shape, area);
-            first.swap(around_);
+        if (same) {
+            for (Rect& growing : open) growing.max.y = bottom;
+        } else {
+            uncovered_.insert(uncovered_.end(), open.begin(), open.end());
+            open.swap(runs_);
         }
     }
+    uncovered_.insert(uncovered_.end(), open.begin(), open.end());
+    uncovered_.push_back({{-kFar, edges.back()}, {kFar, kFar}});
+}
+
+void Batcher::Uncover(std::vector<Shape>& shapes) {
+    JoinAlong(covered_, &Vec2::y, &Vec2::x);
+    JoinAlong(covered_, &Vec2::x, &Vec2::y);
+    std::erase_if(covered_,
+                  [](const Rect& area) { return area.Size().x < kLeastCoverSide || area.Size().y < kLeastCoverSide; });
+    if (covered_.empty()) return;
+    FindUncovered();
+    around_.clear();
+    for (const Shape& shape : shapes) {
+        Polygon whole;
+        for (const Vertex& corner : std::span(corners_).subspan(shape.first, shape.count)) whole.Add(corner);
+        // A cut that ends on a slanting side could open pinholes between this shape and its neighbour.
+        if (!whole.IsUpright()) {
+            around_.push_back(shape);
+            continue;
+        }
+        for (const Rect& area : uncovered_) {
+            if (!shape.bounds.Overlaps(area)) continue;
+            Polygon part;
+            for (const Vertex& corner : whole.Corners()) part.Add(corner);
+            part.Clip(&Vertex::y, {area.min.y, area.max.y});
+            part.Clip(&Vertex::x, {area.min.x, area.max.x});
+            if (!part.Empty()) around_.push_back(Keep(part.Corners()));
+        }
+    }
+    shapes.swap(around_);
+}
+
+int Batcher::Flush(Graphics& graphics) {
+    if (used_ > 0) Uncover(batches_[0].shapes);
     for (const Batch& batch : std::span(batches_).first(used_)) {
         triangles_.clear();
         for (const Shape& shape : batch.shapes) {

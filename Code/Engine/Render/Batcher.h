@@ -37,6 +37,10 @@ private:
     Shape Keep(std::span<const Graphics::Vertex> polygon);
     // Adds the parts of the shape that lie around the area, or else all of it, to `around_`.
     void KeepAround(const Shape& shape, const Rect& area);
+    // Leaves out what lies under the covers.
+    void Uncover(std::vector<Shape>& shapes);
+    // Parts `uncovered_` into upright rectangles that no cover overlaps.
+    void FindUncovered();
 
     std::vector<Batch> batches_;  // kept from frame to frame for their memory; the first `used_` count
     std::uint16_t used_ = 0;
@@ -44,6 +48,8 @@ private:
     std::vector<Graphics::Vertex> corners_;
     std::vector<Shape> around_;
     std::vector<Rect> covered_;  // by shapes after the first batch
+    std::vector<Rect> uncovered_, active_, open_, runs_;
+    std::vector<float> edges_;
     std::uint16_t lastBatch_ = 0;
     std::vector<Graphics::Vertex> triangles_;
     int columns_ = 0, rows_ = 0;
