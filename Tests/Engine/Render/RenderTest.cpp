@@ -380,6 +380,31 @@ TEST(BatcherTest, WhatIsHiddenIsCutOutOfAGradientWhichKeepsItsShades) {
     for (const Graphics::Vertex& vertex : graphics.vertices) EXPECT_EQ(vertex.color[0], vertex.y);
 }
 
+TEST(BatcherTest, WhatCoversIsCutOutOfTheFirstBatchAloneWhichKeepsItsShades) {
+    const auto quad = [](float left, float bottom, float right, float top) {
+        const auto corner = [](float x, float y) {
+            return Graphics::Vertex{.x = x, .y = y, .color = {static_cast<std::uint8_t>(y)}};
+        };
+        return std::array{corner(left, bottom), corner(right, bottom), corner(right, top), corner(left, top)};
+    };
+    Batcher batcher;
+    batcher.Begin(720, 1280);
+    batcher.Add(Graphics::kNoTexture, quad(0, 0, 100, 200));
+    // Two that overlap each other, one that meets the first along a side, and one that does not cover.
+    batcher.Add(1, quad(10, 10, 50, 50), true);
+    batcher.Add(1, quad(40, 30, 90, 80), true);
+    batcher.Add(1, quad(10, 50, 50, 90), true);
+    batcher.Add(1, quad(0, 150, 100, 170));
+    RecordingGraphics graphics;
+    EXPECT_EQ(batcher.Flush(graphics), 2);
+
+    const auto first = std::span(graphics.vertices).first(graphics.firsts.at(1));
+    EXPECT_EQ(AreaOf(first), 100 * 200 - (40 * 80 + 50 * 50 - 10 * 50));
+    for (const Graphics::Vertex& vertex : first) EXPECT_EQ(vertex.color[0], vertex.y);
+    EXPECT_EQ(AreaOf(std::span(graphics.vertices).subspan(graphics.firsts.at(1))),
+              40 * 40 + 50 * 50 + 40 * 40 + 100 * 20);
+}
+
 TEST(BatcherTest, MergesATextureAcrossOthersOnlyWhereNothingOverlaps) {
     Batcher batcher;
     batcher.Begin(720, 1280);
