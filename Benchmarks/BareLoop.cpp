@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
@@ -68,16 +70,24 @@ void BareLoop::Frame() {
 
 void BareLoop::Present() { SDL_RenderPresent(renderer_); }
 
-double BareLoopMilliseconds(Engine::Vec2 screen, int frames) {
+double ProcessCpuMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+BareLoopTimes TimeBareLoop(Engine::Vec2 screen, int frames) {
     BareLoop loop("offscreen", screen);
     std::vector<double> times;
+    const double cpuBefore = ProcessCpuMilliseconds();
     for (int frame = 0; frame < frames; ++frame) {
         const Stopwatch watch;
         loop.Frame();
         times.push_back(watch.Milliseconds());
     }
+    const double cpu = (ProcessCpuMilliseconds() - cpuBefore) / frames;
     std::ranges::sort(times);
-    return times[times.size() / 2];
+    return {times[times.size() / 2], cpu};
 }
 
 }  // namespace Playtest

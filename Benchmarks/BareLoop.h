@@ -30,7 +30,17 @@ private:
     SDL_Texture *background_ = nullptr, *sprite_ = nullptr;
 };
 
-// The median time of a frame. No other window may be open.
-double BareLoopMilliseconds(Engine::Vec2 screen, int frames);
+struct BareLoopTimes {
+    double medianMs = 0;
+    double cpuMs = 0;  // of all the process's threads, for each frame
+};
+
+// No other window may be open.
+BareLoopTimes TimeBareLoop(Engine::Vec2 screen, int frames);
+// The median time of a frame.
+inline double BareLoopMilliseconds(Engine::Vec2 screen, int frames) { return TimeBareLoop(screen, frames).medianMs; }
+
+// Of all the process's threads since it started, which says more than the time on a busy machine.
+double ProcessCpuMilliseconds();
 
 }  // namespace Playtest

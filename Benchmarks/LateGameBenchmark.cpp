@@ -79,14 +79,18 @@ void Frame(benchmark::State& state, int threads) {
         unsetenv(kThreads);
     }
     const LateSave save;
-    const double bare = BareLoopMilliseconds(save.options.size, kTimedFrames);
+    const BareLoopTimes bareTimes = TimeBareLoop(save.options.size, kTimedFrames);
+    const double bare = bareTimes.medianMs;
     FrameStats frames;
+    double cpu = 0;
     {
         Driver driver(save.options);
         driver.Wait(kSettlingSeconds);
         driver.Frames(kTimedFrames);
         while (state.KeepRunning()) {
+            const double cpuBefore = ProcessCpuMilliseconds();
             frames = driver.Frames(kTimedFrames);
+            cpu = (ProcessCpuMilliseconds() - cpuBefore) / kTimedFrames;
             state.SetIterationTime(frames.frameMs / 1000);
         }
     }
@@ -96,9 +100,13 @@ void Frame(benchmark::State& state, int threads) {
         unsetenv(kThreads);
     }
     state.counters["x_bare"] = frames.frameMs / bare;
-    Report(state).AtMost(kTimesBareLoopGoal, frames.frameMs / bare,
-                         fmt::format("x the bare loop's {:.2f} ms ({:.2f} ms a frame, {:.2f} of them to update)", bare,
-                                     frames.frameMs, frames.updateMs));
+    state.counters["cpu_x_bare"] = cpu / bareTimes.cpuMs;
+    Report(state)
+        .AtMost(kTimesBareLoopGoal, frames.frameMs / bare,
+                fmt::format("x the bare loop's {:.2f} ms ({:.2f} ms a frame, {:.2f} of them to update)", bare,
+                            frames.frameMs, frames.updateMs))
+        .Note(cpu / bareTimes.cpuMs,
+              fmt::format("x the bare loop's processor time ({:.2f} ms a frame against {:.2f})", cpu, bareTimes.cpuMs));
 }
 
 // A quarter of an hour: the whole tour, another language, a short absence, and idling.
