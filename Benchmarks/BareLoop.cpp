@@ -70,11 +70,19 @@ void BareLoop::Frame() {
 
 void BareLoop::Present() { SDL_RenderPresent(renderer_); }
 
-double ProcessCpuMilliseconds() {
+namespace {
+
+double CpuMilliseconds(clockid_t clock) {
     timespec time{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    clock_gettime(clock, &time);
     return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
 }
+
+}  // namespace
+
+double ProcessCpuMilliseconds() { return CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID); }
+
+double ThreadCpuMilliseconds() { return CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID); }
 
 BareLoopTimes TimeBareLoop(Engine::Vec2 screen, int frames) {
     BareLoop loop("offscreen", screen);

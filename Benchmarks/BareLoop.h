@@ -42,5 +42,7 @@ inline double BareLoopMilliseconds(Engine::Vec2 screen, int frames) { return Tim
 
 // Of all the process's threads since it started, which says more than the time on a busy machine.
 double ProcessCpuMilliseconds();
+// Of the calling thread since it started.
+double ThreadCpuMilliseconds();
 
 }  // namespace Playtest

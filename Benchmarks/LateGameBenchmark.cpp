@@ -82,15 +82,16 @@ void Frame(benchmark::State& state, int threads) {
     const BareLoopTimes bareTimes = TimeBareLoop(save.options.size, kTimedFrames);
     const double bare = bareTimes.medianMs;
     FrameStats frames;
-    double cpu = 0;
+    double cpu = 0, mainCpu = 0;
     {
         Driver driver(save.options);
         driver.Wait(kSettlingSeconds);
         driver.Frames(kTimedFrames);
         while (state.KeepRunning()) {
-            const double cpuBefore = ProcessCpuMilliseconds();
+            const double cpuBefore = ProcessCpuMilliseconds(), mainBefore = ThreadCpuMilliseconds();
             frames = driver.Frames(kTimedFrames);
             cpu = (ProcessCpuMilliseconds() - cpuBefore) / kTimedFrames;
+            mainCpu = (ThreadCpuMilliseconds() - mainBefore) / kTimedFrames;
             state.SetIterationTime(frames.frameMs / 1000);
         }
     }
@@ -101,12 +102,16 @@ void Frame(benchmark::State& state, int threads) {
     }
     state.counters["x_bare"] = frames.frameMs / bare;
     state.counters["cpu_x_bare"] = cpu / bareTimes.cpuMs;
+    state.counters["main_cpu_ms"] = mainCpu;
     Report(state)
         .AtMost(kTimesBareLoopGoal, frames.frameMs / bare,
                 fmt::format("x the bare loop's {:.2f} ms ({:.2f} ms a frame, {:.2f} of them to update)", bare,
                             frames.frameMs, frames.updateMs))
         .Note(cpu / bareTimes.cpuMs,
-              fmt::format("x the bare loop's processor time ({:.2f} ms a frame against {:.2f})", cpu, bareTimes.cpuMs));
+              fmt::format(
+                  "x the bare loop's processor time ({:.2f} ms a frame against {:.2f}, {:.2f} of them on the main "
+                  "thread)",
+                  cpu, bareTimes.cpuMs, mainCpu));
 }
 
 // A quarter of an hour: the whole tour, another language, a short absence, and idling.
