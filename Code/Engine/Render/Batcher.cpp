@@ -81,7 +81,8 @@ void Batcher::Add(Graphics::TextureId texture, std::span<const Vertex> polygon, 
 }
 
 void Batcher::Cover(const Rect& area) {
-    if (lastBatch_ > 0 && area.Size().x > 0 && area.Size().y > 0) covered_.push_back(area);
+    // Only areas of the same width are joined into taller ones.
+    if (lastBatch_ > 0 && area.Size().x >= kLeastCoverSide && area.Size().y > 0) covered_.push_back(area);
 }
 
 void Batcher::Hide(const Rect& area) {

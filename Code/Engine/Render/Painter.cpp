@@ -19,7 +19,7 @@ constexpr Rect kWhole{{0, 0}, {1, 1}};
 // Looking for what a smaller area hides costs more than drawing it.
 constexpr float kLeastCoveredPixels = 200 * 200;
 // Trimming a sliver off a piece costs more in corners than it saves in pixels.
-constexpr float kLeastTrimPixels = 4;
+constexpr float kLeastTrimPixels = 8;
 constexpr std::array<Vec2, 4> kInkDirections{{{1, 0}, {0, 1}, {1, 1}, {1, -1}}};
 
 std::array<Painter::Corner, 4> Quad(const Rect& area, const Rect& part) {
@@ -57,6 +57,7 @@ void ForEachBand(Polygon& polygon, Polygon::Axis axis, int span, int count, Visi
 // Where the opaque areas of a tile, in page pixels, lie on the screen within an upright piece that lies flat on it.
 // None where the piece is seen in perspective, in which case they would not be rectangles.
 void SolidOnScreen(const Polygon& piece, const TileCache::Solid& solid, std::vector<Rect>& found) {
+    if (std::ranges::all_of(solid, [](const Rect& area) { return area.Size().x <= 0; })) return;
     const auto corners = piece.Corners();
     const Vertex& origin = corners[0];
     if (!std::ranges::all_of(corners, [&](const Vertex& corner) { return corner.depth == origin.depth; })) return;
