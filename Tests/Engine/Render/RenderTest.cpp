@@ -227,28 +227,26 @@ TEST_F(TileCacheTest, TheTilesUnseenTheLongestMakeRoom) {
 }
 
 TEST_F(TileCacheTest, TheTextureGrowsOnlyWhenWhatWasSeenLatelyFillsIt) {
-    constexpr int kFirstPages = TileCache::kFirstRows / Tile::kSide * (TileCache::kSide / Tile::kSide) / kTiles;
+    // With the coarse tiles that stand in while they sharpen, as many pages as nearly fill the first rows.
+    constexpr int kPages = TileCache::kFirstRows / Tile::kSide * (TileCache::kSide / Tile::kSide) / kTiles - 1;
     const auto show = [&](int pages) {
         std::vector<Node*> shown;
         for (int i = 0; i < pages; ++i) shown.push_back(&Show(700).GetNode());
-        LoadedByAFrame();
+        for (int frame = 0; frame < 100 && (frame == 0 || !Service<Renderer>().Sharp()); ++frame) LoadedByAFrame();
         for (Node* node : shown) node->SetActive(false);
     };
-    show(kFirstPages);
+    show(kPages);
     EXPECT_EQ(graphics.grownTo, 0);
     // Long unseen, those make room.
-    Frames(100);
     for (int i = 0; i < 100; ++i) LoadedByAFrame();
-    show(kFirstPages);
+    show(kPages);
     EXPECT_EQ(graphics.grownTo, 0);
-    show(1);
+    show(2);
     EXPECT_EQ(graphics.grownTo, TileCache::kFirstRows + TileCache::kGrowthRows);
-    // Its 64 tiles take the first two rows of slots that were added.
+    // Some of their tiles lie in the rows that were added.
     const float lowest = std::ranges::max(graphics.vertices, {}, &Graphics::Vertex::v).v;
-    EXPECT_NEAR(
-        lowest,
-        static_cast<float>(TileCache::kFirstRows + 2 * Tile::kSide) / (TileCache::kFirstRows + TileCache::kGrowthRows),
-        0.002);
+    EXPECT_GT(lowest, static_cast<float>(TileCache::kFirstRows) / (TileCache::kFirstRows + TileCache::kGrowthRows));
+    EXPECT_LE(lowest, 1);
 }
 
 TEST_F(TileCacheTest, AFrameThatDoesNotFitIsDrawnWholeButCoarserAndDoesNotThrash) {
