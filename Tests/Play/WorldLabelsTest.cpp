@@ -1,5 +1,8 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
+#include "Engine/Input/HitTest.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/Scene.h"
@@ -73,6 +76,57 @@ INSTANTIATE_TEST_SUITE_P(
                     Crowd{"FirstIslandUnderTheCounters", {441, 784}, "World/Scenes/#1", 0, {0, -150}},
                     Crowd{"InsectIslandUnderTheButtons", {441, 784}, "World/Insect", 0, {0, 120}}),
     testing::PrintToStringParamName());
+
+// On the smallest screen the bank's own body once kept its bar from coming back.
+class PiggyBarTest : public PlayTest, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(PiggyBarTest, ShowsOverTheBank) {
+    EditSaves(LateGame);
+    options.size = GetParam();
+    Start();
+    Reach("World/Insect");
+    Wait(2);
+    const Node& bar = *SceneRoot().Find("World/insect_island(Clone)/piggy/Canvas/bar");
+    EXPECT_TRUE(bar.Get<WorldLabel>().Shown());
+    EXPECT_EQ(bar.opacity, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PiggyBarTest, testing::Values(Vec2{441, 784}, Vec2{540, 960}, Vec2{720, 1280}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
+// The lock of the next building, pushed up under the counters, gives way; a tap beside the counters, at its place, is
+// not taken by it.
+TEST_F(PlayTest, ALabelThatHasGivenWayTakesNoTap) {
+    EditSaves(MiddleGame);
+    options.size = {441, 784};
+    Start();
+    Wait(60);
+    const char* path = "World/Scenes/building4/UI/unlock";
+    Reach(path);
+    Wait(1);
+    const Node& lock = *SceneRoot().Find(path);
+    ASSERT_TRUE(lock.Get<WorldLabel>().Shown());
+    const auto free = [](Vec2 at) {
+        return std::ranges::none_of(Game::LabelKeeper::HudPanels(), [&](const Rect& r) { return r.Contains(at); });
+    };
+    std::optional<Vec2> at;
+    for (int step = 0; step < 60 && !at; ++step) {
+        const Vec2 from = GetPlatform().screenSize * Vec2{0.2f, 0.6f};
+        GetDriver().Drag(from, from - Vec2{0, 8}, 0.2);
+        Wait(0.5);
+        const auto center = ScreenCenter(lock);
+        if (center && !lock.Get<WorldLabel>().Shown() && lock.opacity == 0 && free(*center)) at = center;
+    }
+    ASSERT_TRUE(at) << "the lock never gave way beside the HUD";
+    const Hit hit = HitTest(*at);
+    EXPECT_FALSE(hit.tapped && hit.tapped->IsUnder(lock)) << hit.tapped->Path();
+    EXPECT_THROW(Tap(path), Failure);
+
+    Reach(path);
+    Wait(1);
+    ASSERT_TRUE(lock.Get<WorldLabel>().Shown());
+    EXPECT_NO_THROW(Tap(path));
+}
 
 }  // namespace
 }  // namespace Playtest

@@ -62,7 +62,10 @@ void FindCollider(Node& node, Vec2 point, Node*& front) {
 Hit HitTest(Vec2 point) { return HitTest(point, BuildDrawList()); }
 
 Hit HitTest(Vec2 point, const std::vector<DrawItem>& items) {
+    // What has faded out of the world altogether takes no tap from what is drawn there. A window blocks even while it
+    // fades in from nothing.
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        if (!item->onScreen && item->opacity <= 0) continue;
         if (!Covers(*item, point) || !TakesTaps(*item->drawable)) continue;
         Node* node = &item->drawable->GetNode();
         return {node, NearestHandling<PointerHandler>(node), NearestHandling<DragHandler>(node), item->onScreen};
