@@ -75,19 +75,40 @@ TEST_F(CameraTest, TheGroundUnderTheFingerStaysUnderItAtEveryZoomAndSize) {
     }
 }
 
-TEST_F(CameraTest, KeepsPaceWithAPointerThatSkipsFramesAndGlidesOnUnderOneThatRests) {
+// A pointer that rests holds the ground, and one let go after resting throws nothing; a finger that lands on a glide
+// stops it where it is.
+TEST_F(CameraTest, KeepsPaceWithAPointerThatSkipsFramesAndHoldsTheGroundWhileItRests) {
     Start();
     const auto canAt = [&] { return ScreenCenter(Find("World/Island/Can"))->y; };
-    const float before = canAt();
-    Pull(Input::kMouse, kLawn, {}, 1);
-    for (float way = 9; way <= 90; way += 9) {
-        Wait(2 * kFrameSeconds);
-        Hands().Move(Input::kMouse, kLawn + Vec2{0, way});
-        Step();
+    for (const int pointer : {Input::kMouse, 0}) {
+        SCOPED_TRACE(testing::Message() << "pointer " << pointer);
+        const float before = canAt();
+        Pull(pointer, kLawn, {}, 1);
+        for (float way = 9; way <= 90; way += 9) {
+            Wait(2 * kFrameSeconds);
+            Hands().Move(pointer, kLawn + Vec2{0, way});
+            Step();
+        }
+        EXPECT_NEAR(canAt() - before, 90, 1);
+        Wait(2);
+        EXPECT_NEAR(canAt() - before, 90, 1);
+        Hands().Release(pointer, kLawn + Vec2{0, 90});
+        Wait(2);
+        EXPECT_NEAR(canAt() - before, 90, 1);
+
+        Pull(pointer, kLawn, {0, -90}, 10);
+        Hands().Release(pointer, kLawn + Vec2{0, -90});
+        Wait(5 * kFrameSeconds);
+        const float landed = canAt();
+        Pull(pointer, kLawn, {}, 1);
+        Wait(1);
+        EXPECT_NEAR(canAt(), landed, 10) << "the glide runs on under the finger";
+        const float held = canAt();
+        Wait(1);
+        EXPECT_EQ(canAt(), held);
+        Hands().Release(pointer, kLawn);
+        Wait(1);
     }
-    EXPECT_NEAR(canAt() - before, 90, 1);
-    Wait(2);
-    EXPECT_NEAR(canAt() - before, 120, 4);
 }
 
 TEST_F(CameraTest, WheelAndPinchZoomWithinBounds) {

@@ -137,7 +137,20 @@ void CameraFeet::Zoom(float forward) { distance = std::clamp(distance - forward,
 void CameraFeet::LateUpdate() {
     isspeed = true;
     if (!UIOpen && !Motion && (distance != 0 || !Same(m_CameraOffset, GetNode().Position()))) ApplyTarget();
-    if (isspeed && Speed != Vec3{} && !IsBetweenReports()) Glide();
+    if (isspeed && Speed != Vec3{} && !IsBetweenReports()) {
+        if (HoldsTheGround()) {
+            Speed = {};
+        } else {
+            Glide();
+        }
+    }
+}
+
+// A finger or the mouse that rests on the world holds the ground under it: the camera glides only once let go, and
+// not at all when it was held still first.
+bool CameraFeet::HoldsTheGround() const {
+    const Input& input = Service<Input>();
+    return (input.MouseHeld() || !input.Touches().empty()) && PressMovesCamera();
 }
 
 // A slow pointer, or one on a slow machine, is not reported in every frame. Gliding through those gaps would carry the

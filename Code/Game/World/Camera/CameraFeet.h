@@ -42,6 +42,7 @@ private:
     void ScaleCamera(Engine::Vec2 first, Engine::Vec2 second);
     void Zoom(float forward);
     bool IsBetweenReports() const;
+    bool HoldsTheGround() const;
     void ApplyTarget();
     void Glide();
     void Lamp();
