@@ -33,8 +33,10 @@ constexpr std::int64_t kLastStamp = 1'000'000'000'000'000;
 // A late save holds some hundred kilobytes.
 constexpr std::size_t kMostSaveBytes = 64 << 20;
 
-// How long the player lets the game rest after a spend before it is saved, and the longest that a change waits.
+// How long the player lets the game rest after a spend before it is saved, the longest that a spend waits while others
+// follow it, and the longest that a change waits.
 constexpr float kQuietSeconds = 1.5f;
+constexpr float kMostSpentSeconds = 2;
 constexpr float kMostUnsavedSeconds = 30;
 
 // What a save writes, made on the main thread.
@@ -123,7 +125,7 @@ struct SaveState {
     Engine::Event<bool> troubleChanged;
 
     bool changed = false, spent = false;
-    float unsavedSeconds = 0, quietSeconds = 0;
+    float unsavedSeconds = 0, quietSeconds = 0, spentSeconds = 0;
     int incomeScopes = 0;
 
     // Last, so that it finishes its save before the rest of the state ends.
@@ -255,7 +257,7 @@ std::optional<Job> Prepare(SaveState& state) {
 // or after another half minute.
 void ClearMarks(SaveState& state) {
     state.changed = state.spent = false;
-    state.unsavedSeconds = state.quietSeconds = 0;
+    state.unsavedSeconds = state.quietSeconds = state.spentSeconds = 0;
 }
 
 void Apply(SaveState& state, const Written& written) {
@@ -308,9 +310,13 @@ void SaveWhenDue(float seconds) {
     TakeWritten(state);
     if (!state.changed) return;
     state.unsavedSeconds += seconds;
-    if (state.spent) state.quietSeconds += seconds;
+    if (state.spent) {
+        state.quietSeconds += seconds;
+        state.spentSeconds += seconds;
+    }
     const bool due =
-        (state.spent && state.quietSeconds >= kQuietSeconds) || state.unsavedSeconds >= kMostUnsavedSeconds;
+        (state.spent && (state.quietSeconds >= kQuietSeconds || state.spentSeconds >= kMostSpentSeconds)) ||
+        state.unsavedSeconds >= kMostUnsavedSeconds;
     if (!due) return;
     if (!Engine::GetPlatform().writesInBackground) {
         SaveGame();
