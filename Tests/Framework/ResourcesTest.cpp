@@ -74,9 +74,8 @@ TEST_F(ResourcesTest, NoPathOfThePackageLeadsOutOfIt) {
         << "Outside/Link\tAndroid/Art/out\n";
     for (const char* path : {"Outside/Up", "Outside/Root", "Outside/Zero", "Outside/Link"})
         EXPECT_EQ(Engine::Resources::Load<Template>(path), nullptr) << path;
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Outside/Up"), HasSubstr("Outside/Root"), HasSubstr("Outside/Zero"),
-                                          HasSubstr("Outside/Link")));
     EXPECT_NE(Engine::Resources::Load<Template>(kRow), nullptr);
+    EXPECT_EQ(Engine::Resources::FindDamagedBundle(), "../outside-bundle") << "the start refuses such a package";
 
     // The manifest's own bundle, replaced by a link out of the folder.
     std::filesystem::remove(BundleFile(kRow));

@@ -89,5 +89,19 @@ TEST_F(DamagedPackageTest, StopsAtStartWithOneLine) {
     EXPECT_TRUE(Engine::SceneRoot().Find("World"));
 }
 
+TEST_F(DamagedPackageTest, AnIndexThatLeadsOutOfThePackageStopsAtStartWithOneLine) {
+    const std::string index = package + "/Resources.index";
+    const std::string shipped = Engine::Files::Read(index).value();
+    for (const char* file : {"../../outside-bundle", "/dev/zero"}) {
+        fs::remove(index);
+        std::ofstream(index) << "DataAsset\t" << file << "\n" << shipped;
+        Restart();
+        Start();
+        EXPECT_EQ(Engine::Runtime::Current().Failure(), fmt::format("The bundle {} is missing or damaged", file));
+        EXPECT_FALSE(Engine::SceneRoot().Find("World"));
+        EXPECT_EQ(TakeErrors().size(), 1u);
+    }
+}
+
 }  // namespace
 }  // namespace Game

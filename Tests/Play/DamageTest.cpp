@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Files.h"
 #include "Engine/Runtime.h"
+#include "Game/Managers/LangManager.h"
 #include "Game/World/Shared/Purse.h"
 #include "Play/HudPlayTest.h"
 
@@ -67,6 +68,30 @@ TEST_F(DamageTest, TheNoteGoesByItselfAndDoesNotComeBackWithTheNextHud) {
     Restart();
     EXPECT_FALSE(Active(Hud("SaveMended")));
     EXPECT_EQ(Saved().Diamond, 20);
+}
+
+// Where the damage takes the game back to its intro, which comes before the HUD, the captain says it first.
+TEST_F(DamageTest, ASaveThatGoesBackToTheIntroIsToldBeforeIt) {
+    const std::string chat = "UIRoot/Bottom/startchat(Clone)/bg/chat";
+    const std::vector<std::tuple<const char*, std::string, const char*>> cases{
+        {"progress that is no JSON", "", "Hud.SaveLost"},
+        {"the tutorial's step as a text", R"("Sguide": "x",)", "Hud.SaveMended"},
+    };
+    for (const auto& [name, damage, said] : cases) {
+        SCOPED_TRACE(name);
+        EditSaves(MiddleGame);
+        const std::string game = options.data + "/Game-data.json";
+        const std::string text = Engine::Files::Read(game).value();
+        std::ofstream(game) << (damage.empty() ? ""
+                                               : std::regex_replace(text, std::regex("\"Sguide\": \\d+,"), damage));
+        Start();
+        TakeErrors();
+        EXPECT_EQ(Text(chat), LangManager::Inst().GetText(said));
+        EXPECT_EQ(Saved().LToyman.size(), damage.empty() ? 0u : 8u) << "the rest of a mended save is kept";
+        Tap("UIRoot/Bottom/startchat(Clone)/bg");
+        Wait(2);
+        EXPECT_EQ(Text(chat), LangManager::Inst().GetText("Stu15")) << "the intro goes on";
+    }
 }
 
 TEST_F(DamageTest, AFailureMidGameSavesFirstButNeverOverASaveItCouldNotUse) {

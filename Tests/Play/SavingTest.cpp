@@ -37,6 +37,24 @@ TEST_F(SavingTest, AKillLosesSecondsButNeverASpend) {
     EXPECT_EQ(levels(), upgraded);
 }
 
+// A player who spends again and again before the game rests loses no more than the last two seconds of it.
+TEST_F(SavingTest, SpendsInARowAreSavedWithinTwoSecondsOfEach) {
+    StartWith([](DataAsset& game) {
+        for (DataAsset::Scenes& building : game.LScenes) building.s_level = 0;
+        game.Coin = {200, 0};
+    });
+    const auto levels = [] { return DataAsset::Instance().Achievement(AchievementKind::kWorkerUpgrade).number; };
+    std::vector<int> reached;
+    for (int tap = 0; tap < 8; ++tap) {
+        Tap(Hud("Bottom/Upgrade/button"));
+        reached.push_back(levels());
+        Wait(1);
+    }
+    ASSERT_GT(reached.back(), reached.front());
+    Kill();
+    EXPECT_GE(levels(), reached[reached.size() - 3]);
+}
+
 // Each is done, and the game killed two seconds later.
 TEST_F(SavingTest, EverySpendAndGrantOutlivesAKillTwoSecondsLater) {
     const std::string people = Hud("HumanWindow/BG/minman/");

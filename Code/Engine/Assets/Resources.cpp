@@ -14,7 +14,7 @@ namespace {
 
 struct ResourceIndex {
     // Each line is an asset's path, a tab, and its bundle's file within the package. A file that would lie outside the
-    // package is left out, and its assets are missing.
+    // package is left out, its assets are missing, and the package counts as damaged, which the start tells.
     ResourceIndex() {
         constexpr std::size_t kMostIndexBytes = 16 << 20;
         const std::string& package = GetPlatform().packageFolder;
@@ -22,21 +22,24 @@ struct ResourceIndex {
         for (std::string path, file; std::getline(lines, path, '\t') && std::getline(lines, file);) {
             if (std::optional<std::string> inside = Inside(package, file)) {
                 fileOf[path] = std::move(*inside);
-            } else {
-                LogError("The resource {} lies outside the package: {}", path, file);
+            } else if (outside.empty()) {
+                outside = file;
             }
         }
     }
 
     std::unordered_map<std::string, std::string> fileOf;               // the paths of the bundles
     std::unordered_map<std::string, std::shared_ptr<Bundle>> bundles;  // null for one that could not be opened
+    std::string outside;                                               // the first file out of the package
 };
 
 }  // namespace
 
 std::string Resources::FindDamagedBundle() {
+    const ResourceIndex& index = Service<ResourceIndex>();
+    if (!index.outside.empty()) return index.outside;
     std::set<std::string> files;
-    for (const auto& [path, file] : Service<ResourceIndex>().fileOf) files.insert(file);
+    for (const auto& [path, file] : index.fileOf) files.insert(file);
     return Bundle::FindDamaged({files.begin(), files.end()});
 }
 

@@ -23,8 +23,8 @@ public:
         }
     }
 
-    // The file of a bundle of the package that is missing or does not have the hash that names it; empty when there
-    // is none. The sound ones are then opened without being checked again.
+    // The file of a bundle of the package that is missing, lies outside the package or does not have the hash that
+    // names it; empty when there is none. The sound ones are then opened without being checked again.
     static std::string FindDamagedBundle();
 
 private:

@@ -6,16 +6,90 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
+#include <vector>
 
 namespace Engine {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Deeper nesting is refused, so that a hostile text cannot exhaust the stack.
-constexpr int kMaxDepth = 200;
+constexpr std::size_t kMaxDepth = 200;
 
 const Value kNull;
+
+// Builds the value as the parser reads, in time in step with the text. The library's own ordered records look up every
+// new key among those before it, and its depth callback passes over the enclosing list at the end of every record,
+// which a hostile save of many keys or a long list of records would make quadratic.
+class Builder final : public nlohmann::json_sax<Json> {
+public:
+    Value result;
+    std::string error;
+
+    bool null() override { return Put(Value()); }
+    bool boolean(bool flag) override { return Put(flag); }
+    bool number_integer(number_integer_t number) override { return Put(static_cast<std::int64_t>(number)); }
+    bool number_unsigned(number_unsigned_t number) override {
+        return std::in_range<std::int64_t>(number) ? Put(static_cast<std::int64_t>(number))
+                                                   : Put(static_cast<double>(number));
+    }
+    bool number_float(number_float_t number, const string_t&) override { return Put(static_cast<double>(number)); }
+    bool string(string_t& text) override { return Put(std::move(text)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return Open(Value::Map{}); }
+    bool key(string_t& name) override {
+        open_.back().key = std::move(name);
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(Value::Array{}); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& failure) override {
+        error = failure.what();
+        return false;
+    }
+
+private:
+    struct Opened {
+        Value value;
+        std::string key;
+        std::unordered_map<std::string, std::size_t> keys;  // where each is among the members
+    };
+
+    bool Open(Value value) {
+        // Deeper nesting is refused, so that a hostile text cannot exhaust the stack.
+        if (open_.size() >= kMaxDepth) {
+            error = "nested too deeply";
+            return false;
+        }
+        open_.push_back({.value = std::move(value)});
+        return true;
+    }
+    bool Close() {
+        Value value = std::move(open_.back().value);
+        open_.pop_back();
+        return Put(std::move(value));
+    }
+    // A key that comes twice keeps its first place and its last value.
+    bool Put(Value value) {
+        if (open_.empty()) {
+            result = std::move(value);
+        } else if (Opened& into = open_.back(); into.value.IsArray()) {
+            into.value.Items().push_back(std::move(value));
+        } else {
+            Value::Map& members = into.value.Members();
+            const auto [place, fresh] = into.keys.try_emplace(into.key, members.size());
+            if (fresh) {
+                members.push_back({std::move(into.key), std::move(value)});
+            } else {
+                members[place->second].value = std::move(value);
+            }
+        }
+        return true;
+    }
+
+    std::vector<Opened> open_;
+};
 
 double ShortestDouble(float number) {
     std::array<char, 32> text{};
@@ -86,10 +160,10 @@ Value& Value::operator=(Value&& other) noexcept {
 
 std::optional<Value> Value::Parse(std::string_view text, std::string* error) {
     try {
-        return FromJson(Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-            if (depth > kMaxDepth) throw std::runtime_error("nested too deeply");
-            return true;
-        }));
+        Builder builder;
+        if (Json::sax_parse(text.begin(), text.end(), &builder)) return std::move(builder.result);
+        if (error) *error = builder.error;
+        return std::nullopt;
     } catch (const std::exception& failure) {
         if (error) *error = failure.what();
         return std::nullopt;

@@ -17,6 +17,7 @@
 #include "Framework/UI/UIManager.h"
 #include "Game/Data/CardsData.h"
 #include "Game/Data/DataAsset.h"
+#include "Game/Data/SaveReport.h"
 #include "Game/Data/Storage.h"
 
 namespace Game {
@@ -27,11 +28,15 @@ using Engine::Value;
 namespace {
 
 constexpr const char* kPrevious = ".previous";
+// More saves than a game makes: a stamp beyond it, or below 0, is damage, and counts as none.
+constexpr std::int64_t kLastStamp = 1'000'000'000'000'000;
 // A late save holds some hundred kilobytes.
 constexpr std::size_t kMostSaveBytes = 64 << 20;
 
-// How long the player lets the game rest after a spend before it is saved, and the longest that a change waits.
+// How long the player lets the game rest after a spend before it is saved, the longest that a spend waits while others
+// follow it, and the longest that a change waits.
 constexpr float kQuietSeconds = 1.5f;
+constexpr float kMostSpentSeconds = 2;
 constexpr float kMostUnsavedSeconds = 30;
 
 // What a save writes, made on the main thread.
@@ -120,7 +125,7 @@ struct SaveState {
     Engine::Event<bool> troubleChanged;
 
     bool changed = false, spent = false;
-    float unsavedSeconds = 0, quietSeconds = 0;
+    float unsavedSeconds = 0, quietSeconds = 0, spentSeconds = 0;
     int incomeScopes = 0;
 
     // Last, so that it finishes its save before the rest of the state ends.
@@ -147,7 +152,16 @@ Found Look(const std::string& path) {
     const std::optional<Value> json = text ? Value::Parse(*text) : std::nullopt;
     if (!json || !json->IsMap()) return {.present = true};
     const Value* stamp = json->Find("SaveStamp");
-    return {.present = true, .readable = true, .stamp = stamp ? stamp->AsInt64(0) : 0};
+    const std::int64_t number = stamp ? stamp->AsInt64(0) : 0;
+    return {.present = true, .readable = true, .stamp = number >= 0 && number <= kLastStamp ? number : 0};
+}
+
+// A save writes Game-data first, and keeps the pair before it until Card-data is in place too. One cut short thus
+// leaves Game-data newer than a Card-data of the same moment as the pair before, or, for the first save of a game, no
+// Card-data and nothing before.
+bool IsCutShort(const Found& game, const Found& cards, const Found& previousCards) {
+    if (game.stamp <= cards.stamp) return false;
+    return previousCards.present ? cards.present && cards.stamp == previousCards.stamp : !cards.present;
 }
 
 bool IsWhole(const Found& game, const Found& cards) {
@@ -171,14 +185,20 @@ void Choose(SaveState& state) {
         state.pairWhole = !(previousWhole && previousGame.present);
     } else if (IsWhole(game, cards)) {
         state.pairWhole = true;
-    } else if (previousWhole) {
+    } else if (previousWhole && IsCutShort(game, cards, previousCards)) {
         state.pairWhole = false;
         state.newGame = !previousGame.present;
         state.fromPrevious = previousGame.present;
         Engine::Log("The last save was cut short between its two files. The game goes on from {}",
                     state.newGame ? "the start" : "the save before it");
     } else {
-        Engine::LogError("The two saves are of different moments, and there is no whole pair before them");
+        // No stop of a save leaves them so: a stamp was damaged, or a file replaced. Both are kept as they are, and a
+        // whole previous pair stays for the next time.
+        Engine::LogError(
+            "The two saves carry stamps {} and {}, which no save cut short leaves. Both are used as they are",
+            game.stamp, cards.stamp);
+        LoadedSaves().repaired = true;
+        state.pairWhole = !(previousWhole && previousGame.present);
     }
 }
 
@@ -237,7 +257,7 @@ std::optional<Job> Prepare(SaveState& state) {
 // or after another half minute.
 void ClearMarks(SaveState& state) {
     state.changed = state.spent = false;
-    state.unsavedSeconds = state.quietSeconds = 0;
+    state.unsavedSeconds = state.quietSeconds = state.spentSeconds = 0;
 }
 
 void Apply(SaveState& state, const Written& written) {
@@ -290,9 +310,13 @@ void SaveWhenDue(float seconds) {
     TakeWritten(state);
     if (!state.changed) return;
     state.unsavedSeconds += seconds;
-    if (state.spent) state.quietSeconds += seconds;
+    if (state.spent) {
+        state.quietSeconds += seconds;
+        state.spentSeconds += seconds;
+    }
     const bool due =
-        (state.spent && state.quietSeconds >= kQuietSeconds) || state.unsavedSeconds >= kMostUnsavedSeconds;
+        (state.spent && (state.quietSeconds >= kQuietSeconds || state.spentSeconds >= kMostSpentSeconds)) ||
+        state.unsavedSeconds >= kMostUnsavedSeconds;
     if (!due) return;
     if (!Engine::GetPlatform().writesInBackground) {
         SaveGame();

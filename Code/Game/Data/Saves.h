@@ -18,7 +18,8 @@ Engine::Event<bool>& SaveTroubleChanged();
 
 // Something changed that a save should hold within half a minute of play.
 void MarkChanged();
-// A spend or a grant: it is saved as soon as the player has let the game rest for a moment, within about two seconds.
+// A spend or a grant: it is saved as soon as the player has let the game rest for a moment, and at the latest two
+// seconds after it, however many follow.
 void MarkSpentOrGranted();
 // Saves when the marks ask for it. Called every frame of play with its seconds.
 void SaveWhenDue(float seconds);

@@ -6,10 +6,12 @@
 
 #include <chrono>
 #include <map>
+#include <regex>
 #include <thread>
 
 #include "Game/Data/CardsData.h"
 #include "Game/Data/DataAsset.h"
+#include "Game/Data/SaveReport.h"
 #include "Game/Data/Saves.h"
 #include "Game/PackageTest.h"
 
@@ -211,6 +213,57 @@ TEST_F(SavePairTest, SavesWithoutStampsLoadAndAFirstSaveCutShortStartsAfresh) {
     std::filesystem::remove(PathOf(DataAsset::kFileName));
     std::filesystem::remove(PathOf(CardsData::kFileName));
     EXPECT_EQ(Reloaded(), fresh);
+}
+
+// Stamps that no save cut short leaves: both files are of one moment, whatever their stamps say, and the player is
+// told.
+TEST_F(SavePairTest, AStampThatNoStopLeavesKeepsBothFilesAndSaysSo) {
+    const std::string game = DataAsset::kFileName, cards = CardsData::kFileName;
+    struct Case {
+        const char* name;
+        std::string file, stamp;  // an empty stamp removes the key
+        bool withoutPrevious = false;
+    };
+    const std::vector<Case> cases{
+        {"progress without a stamp", game, ""},
+        {"progress with a text", game, R"("x")"},
+        {"progress with a negative one", game, "-1"},
+        {"progress beyond any count", game, "9223372036854775807"},
+        {"progress beyond any count, alone", game, "9223372036854775807", true},
+        {"purchases without a stamp", cards, ""},
+        {"purchases newer than the progress", cards, "99"},
+        {"progress without a stamp, alone", game, "", true},
+        {"purchases without a stamp, alone", cards, "", true},
+    };
+    for (const Case& damage : cases) {
+        SCOPED_TRACE(damage.name);
+        SaveTheMomentBefore();
+        StartBefore();
+        UseTheVoucher();
+        ASSERT_TRUE(SaveGame());
+        if (damage.withoutPrevious) {
+            std::filesystem::remove(PathOf(game + ".previous"));
+            std::filesystem::remove(PathOf(cards + ".previous"));
+        }
+        const std::string replacement = damage.stamp.empty() ? "" : ", \"SaveStamp\": " + damage.stamp;
+        Put(damage.file, std::regex_replace(TextOf(damage.file), std::regex(",\\s*\"SaveStamp\": \\d+"), replacement));
+        EXPECT_EQ(Reloaded(), kAfter);
+        EXPECT_TRUE(LoadedSaves().repaired);
+        TakeErrors();
+        // The next save is whole again, and one cut short after it goes back to this moment.
+        ASSERT_TRUE(SaveGame());
+        EXPECT_EQ(Reloaded(), kAfter);
+        EXPECT_FALSE(LoadedSaves().repaired);
+        UseTheVoucher();
+        Engine::Files::SetFault([&](Step step, const std::string& path) {
+            return step == Step::kRename && path.ends_with(cards) ? EIO : 0;
+        });
+        EXPECT_FALSE(SaveGame());
+        Engine::Files::SetFault({});
+        TakeErrors();
+        EXPECT_EQ(Reloaded(), kAfter);
+        folder_.clear();
+    }
 }
 
 // As in the game's window: the files are written on a thread of their own, and what came of it is told in a frame.

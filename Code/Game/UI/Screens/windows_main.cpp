@@ -9,6 +9,8 @@
 #include "Framework/Tools/IEnumeratorTool.h"
 #include "Framework/UI/UIManager.h"
 #include "Game/Data/AppSettings.h"
+#include "Game/Data/CardsData.h"
+#include "Game/Data/SaveReport.h"
 #include "Game/Managers/AnalysicManager.h"
 #include "Game/Managers/GameManager.h"
 #include "Game/Managers/GuideManager.h"
@@ -53,6 +55,12 @@ Routine windows_main::LoadGame() {
     co_await Seconds(kCurtainSeconds);
     Curtain().SetActive(false);
     if (DataAsset::Instance().Sguide == DataAsset::GuideState::begin) {
+        // The HUD, which would tell of a mended or lost save, opens only after the intro: the captain says it first.
+        CardsData::Instance();
+        if (SaveReport& report = LoadedSaves(); report.repaired || report.restarted) {
+            ShowStoryLine(report.restarted ? StoryLine::kSaveLost : StoryLine::kSaveMended);
+            report = {};
+        }
         ShowStoryLine(StoryLine::kIntroBegins);
     } else {
         logo->Get<ClipPlayer>().Play();

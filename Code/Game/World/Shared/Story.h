@@ -3,7 +3,8 @@
 
 namespace Game {
 
-// The captain's lines. The text of each is "Stu" and its number.
+// The captain's lines. The text of each is "Stu" and its number, but for the two on a save that the start had to mend
+// or begin again, which are the HUD's notes.
 namespace StoryLine {
 enum : int {
     kIntroBegins = 15,
@@ -19,6 +20,8 @@ enum : int {
     kAirshipNeedsRepair = 52,
     kInsectIslandFound = 53,
     kSecondIslandFound = 57,
+    kSaveMended = 90,
+    kSaveLost = 91,
 };
 }
 

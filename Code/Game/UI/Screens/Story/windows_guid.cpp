@@ -56,7 +56,12 @@ void windows_guid::Init() {
     Can->Child(kCanButton).Get<Button>().onClick.Add(this, &windows_guid::CanClick);
 }
 
-void windows_guid::ChatTip(int line) { Say({line, kCaptain, "Stu" + std::to_string(line)}); }
+void windows_guid::ChatTip(int line) {
+    std::string key = line == StoryLine::kSaveMended ? "Hud.SaveMended"
+                      : line == StoryLine::kSaveLost ? "Hud.SaveLost"
+                                                     : "Stu" + std::to_string(line);
+    Say({line, kCaptain, std::move(key)});
+}
 
 void windows_guid::ChatManBorn(int person) { Say({kBirthLine, person, "Bon" + std::to_string(person)}); }
 
@@ -134,6 +139,9 @@ void windows_guid::GoOnAfter(int line) {
             ShipController::InScene().SetShipGuide();
             Finish(true);
             break;
+        // Said before the intro, which goes on after it.
+        case StoryLine::kSaveMended:
+        case StoryLine::kSaveLost: Finish(false); break;
         default: Finish(true);
     }
 }
