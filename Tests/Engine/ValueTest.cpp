@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
-
 namespace Engine {
 namespace {
 
@@ -33,34 +30,29 @@ TEST(Value, RefusesOnlyNestingPastItsLimitWhereverTheBracketsAre) {
     EXPECT_TRUE(Value::Parse(R"({"a": ")" + std::string(1000, '[') + R"(\"[", "b": [[]]})")) << "in a text";
 }
 
-// A hostile save may hold a long list of records, or a record of many keys: reading it takes time in step with its
-// length, however long it is.
-TEST(Value, ReadsLongListsAndRecordsInTimeInStepWithTheirLength) {
-    const auto seconds = [](const std::string& text) {
-        std::vector<double> rounds;
-        for (int round = 0; round < 3; ++round) {
-            const auto start = std::chrono::steady_clock::now();
-            EXPECT_TRUE(Value::Parse(text));
-            rounds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        }
-        std::ranges::sort(rounds);
-        return rounds[1];
-    };
-    const auto list = [](int count) {
-        std::string text = "[";
-        for (int item = 0; item < count; ++item) text += R"({"a": 1, "b": 2},)";
-        text.back() = ']';
-        return text;
-    };
-    const auto record = [](int count) {
-        std::string text = "{";
-        for (int key = 0; key < count; ++key) text += "\"k" + std::to_string(key) + "\": 1,";
-        text.back() = '}';
-        return text;
-    };
-    // Eight times as long takes eight times as long; a pass over what came before for each item would take 64 times.
-    EXPECT_LT(seconds(list(80000)), 24 * seconds(list(10000)));
-    EXPECT_LT(seconds(record(80000)), 24 * seconds(record(10000)));
+// A hostile save may hold a long list of records, or a record of many keys; `build/benchmarks` measures how long they
+// take. Here: that they are read whole, in order, and a key that comes twice keeps its last value.
+TEST(Value, ReadsLongListsAndRecordsOfManyKeysWhole) {
+    constexpr int kCount = 50000;
+    std::string list = "[";
+    std::string record = "{";
+    for (int item = 0; item < kCount; ++item) {
+        list += R"({"a": )" + std::to_string(item) + "},";
+        record += "\"k" + std::to_string(item % (kCount / 2)) + "\": " + std::to_string(item) + ",";
+    }
+    list.back() = ']';
+    record.back() = '}';
+
+    const std::optional<Value> items = Value::Parse(list);
+    ASSERT_TRUE(items);
+    ASSERT_EQ(items->Items().size(), std::size_t{kCount});
+    EXPECT_EQ(items->Items().back().Find("a")->AsInt(), kCount - 1);
+
+    const std::optional<Value> keys = Value::Parse(record);
+    ASSERT_TRUE(keys);
+    EXPECT_EQ(keys->Find("k0")->AsInt(), kCount / 2) << "the last of two";
+    EXPECT_EQ(keys->Find("k24999")->AsInt(), kCount - 1);
+    EXPECT_EQ(keys->Dump().substr(0, 6), R"({"k0":)") << "in the order written";
 }
 
 }  // namespace
