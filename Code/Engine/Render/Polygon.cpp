@@ -56,6 +56,7 @@ Polygon SplitOffBy(Polygon& polygon, Measure measure, bool ofScreen, float edge,
 }  // namespace
 
 Polygon::Range Polygon::Extent(Axis axis) const {
+    if (count_ == 0) return {0, 0};
     Range range{corners_[0].*axis, corners_[0].*axis};
     for (const Vertex& corner : Corners()) {
         range = {std::min(range.least, corner.*axis), std::max(range.most, corner.*axis)};
@@ -99,6 +100,7 @@ Polygon Polygon::SplitOff(Axis axis, float edge) {
 void Polygon::ClipOnSurface(Vec2 across, Range range, float slack) {
     const auto measure = [across](const Vertex& corner) { return across.x * corner.u + across.y * corner.v; };
     const auto settle = [](Vertex&) {};
+    if (Empty()) return;
     Range extent{measure(corners_[0]), measure(corners_[0])};
     for (const Vertex& corner : Corners()) {
         extent = {std::min(extent.least, measure(corner)), std::max(extent.most, measure(corner))};

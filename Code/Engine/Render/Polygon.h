@@ -1,7 +1,7 @@
 // A convex polygon on the screen, which can be cut along a line of the screen or of its texture.
 #pragma once
 
-#include <array>
+#include <algorithm>
 #include <span>
 
 #include "Engine/Core/Math.h"
@@ -23,12 +23,22 @@ public:
         float least, most;
     };
 
+    // Only the corners in use are written or copied: polygons are cut many times a frame.
+    Polygon() {}
+    Polygon(const Polygon& other) : count_(other.count_) { std::copy_n(other.corners_, count_, corners_); }
+    Polygon& operator=(const Polygon& other) {
+        count_ = other.count_;
+        std::copy_n(other.corners_, count_, corners_);
+        return *this;
+    }
+    ~Polygon() {}
+
     void Add(const Vertex& corner) {
-        if (count_ < corners_.size()) corners_[count_++] = corner;
+        if (count_ < kCapacity) corners_[count_++] = corner;
     }
     bool Empty() const { return count_ < 3; }
-    std::span<Vertex> Corners() { return {corners_.data(), count_}; }
-    std::span<const Vertex> Corners() const { return {corners_.data(), count_}; }
+    std::span<Vertex> Corners() { return {corners_, count_}; }
+    std::span<const Vertex> Corners() const { return {corners_, count_}; }
 
     Range Extent(Axis axis) const;
     // Whether it is a rectangle whose sides run along the screen's.
@@ -45,7 +55,10 @@ public:
     Polygon SplitOff(Axis axis, float edge);
 
 private:
-    std::array<Vertex, kMostCorners + kMostCuts + kMostTrims> corners_;
+    static constexpr size_t kCapacity = kMostCorners + kMostCuts + kMostTrims;
+    union {
+        Vertex corners_[kCapacity];
+    };
     size_t count_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "Engine/Render/TileCache.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "Engine/Assets/Texture.h"
@@ -27,15 +28,21 @@ TileCache::Ink InkOf(const Tile::Pixels& pixels, Tile tile) {
     std::array<int, 4> least, most;
     least.fill(std::numeric_limits<int>::max());
     most.fill(std::numeric_limits<int>::min());
+    // Within a row all four measures are least at its first pixel that shows and most at its last.
+    const auto shows = [&](int x, int y) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, &pixels[(static_cast<size_t>(y) * Tile::kSide + x) * Tile::kChannels], sizeof pixel);
+        return pixel != 0;
+    };
     for (int y = 0; y < Tile::kSide; ++y) {
-        for (int x = 0; x < Tile::kSide; ++x) {
-            const std::uint8_t* pixel = &pixels[(static_cast<size_t>(y) * Tile::kSide + x) * Tile::kChannels];
-            if ((pixel[0] | pixel[1] | pixel[2] | pixel[3]) == 0) continue;
-            const std::array<int, 4> at{x, y, x + y, x - y};
-            for (size_t i = 0; i < at.size(); ++i) {
-                least[i] = std::min(least[i], at[i]);
-                most[i] = std::max(most[i], at[i]);
-            }
+        int first = 0, last = Tile::kSide - 1;
+        while (first < Tile::kSide && !shows(first, y)) ++first;
+        if (first == Tile::kSide) continue;
+        while (!shows(last, y)) --last;
+        const std::array<int, 4> low{first, y, first + y, first - y}, high{last, y, last + y, last - y};
+        for (size_t i = 0; i < low.size(); ++i) {
+            least[i] = std::min(least[i], low[i]);
+            most[i] = std::max(most[i], high[i]);
         }
     }
     const float scale = static_cast<float>(1 << tile.level);
@@ -163,8 +170,17 @@ void TileCache::Load(const Texture& texture, Tile tile) {
     const int slot = (*page)[index] = static_cast<int>(oldest - slots_.begin());
     graphics_.UpdateTexture(Id(), {LeftOf(slot), TopOf(slot), Tile::kSide, Tile::kSide}, pixels.data());
     ++loaded_;
-    for (size_t i = 0; i < pixels.size() / Tile::kChannels; ++i) {
-        opaque_[slot][i / Tile::kSide][i % Tile::kSide] = pixels[i * Tile::kChannels + kAlpha] == kOpaque;
+    for (int y = 0; y < Tile::kSide; ++y) {
+        // Gathered a word at a time rather than bit by bit.
+        std::bitset<Tile::kSide> row;
+        constexpr int kWord = 64;
+        for (int x = Tile::kSide - kWord; x >= 0; x -= kWord) {
+            std::uint64_t word = 0;
+            const std::uint8_t* alpha = &pixels[(static_cast<size_t>(y) * Tile::kSide + x) * Tile::kChannels + kAlpha];
+            for (int i = 0; i < kWord; ++i) word |= std::uint64_t{alpha[i * Tile::kChannels] == kOpaque} << i;
+            row = row << kWord | std::bitset<Tile::kSide>(word);
+        }
+        opaque_[slot][y] = row;
     }
     oldest->opaque = std::ranges::all_of(opaque_[slot], [](const auto& row) { return row.all(); });
     oldest->solid = oldest->opaque ? Solid{} : SolidOf(opaque_[slot], tile);
