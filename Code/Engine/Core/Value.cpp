@@ -98,25 +98,6 @@ double ShortestDouble(float number) {
     return static_cast<float>(wide) == number ? wide : number;
 }
 
-Value FromJson(const Json& json) {
-    if (json.is_boolean()) return json.get<bool>();
-    if (json.is_number_unsigned() && !std::in_range<std::int64_t>(json.get<std::uint64_t>())) return json.get<double>();
-    if (json.is_number_integer()) return json.get<std::int64_t>();
-    if (json.is_number()) return json.get<double>();
-    if (json.is_string()) return json.get<std::string>();
-    if (json.is_array()) {
-        Value::Array items;
-        items.reserve(json.size());
-        for (const Json& item : json) items.push_back(FromJson(item));
-        return items;
-    }
-    if (!json.is_object()) return {};
-    Value::Map members;
-    members.reserve(json.size());
-    for (const auto& [key, item] : json.items()) members.push_back({key, FromJson(item)});
-    return members;
-}
-
 Json ToJson(const Value& value) {
     if (value.IsBool()) return value.AsBool();
     if (value.IsInteger()) return value.AsInt64();
