@@ -162,7 +162,7 @@ void Painter::DrawPolygon(const Sprite& sprite, std::span<const Corner> corners,
             if (hides && !placed->opaque) SolidOnScreen(piece, *placed->solid, solid);
             for (size_t i = 0; upright && i < kInkDirections.size() && !piece.Empty(); ++i) {
                 piece.ClipOnSurface(kInkDirections[i], {placed->ink->least[i], placed->ink->most[i]},
-                                    kLeastTrimPixels * static_cast<float>(span / Tile::kInside));
+                                    kLeastTrimPixels * static_cast<float>(span) / Tile::kInside);
             }
             if (piece.Empty()) return;
             for (Vertex& corner : piece.Corners()) {
