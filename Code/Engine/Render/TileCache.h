@@ -18,9 +18,9 @@ class Texture;
 
 class TileCache {
 public:
-    // Its width, and the height that it grows to as it fills, a few rows of tiles at a time.
+    // Its width, and its height, which it has from the start: growing would stall the frame that needs the room.
     static constexpr int kSide = 4096;
-    static constexpr int kFirstRows = kSide / 2, kGrowthRows = kSide / 4;
+    static constexpr int kFirstRows = kSide, kGrowthRows = kSide / 4;
     static constexpr int kSlots = (kSide / Tile::kSide) * (kSide / Tile::kSide);
     // While the camera flies in, this many tiles a frame replace coarser ones; the others wait for the next frames.
     static constexpr int kSharpenedAFrame = 16;

@@ -226,27 +226,22 @@ TEST_F(TileCacheTest, TheTilesUnseenTheLongestMakeRoom) {
     EXPECT_GE(LoadedUntilSharp(), kTiles);
 }
 
-TEST_F(TileCacheTest, TheTextureGrowsOnlyWhenWhatWasSeenLatelyFillsIt) {
-    // With the coarse tiles that stand in while they sharpen, as many pages as nearly fill the first rows.
+// A texture that grows stalls the frame in which it does (its pixels go through the processor twice), and that is the
+// frame that opens a window: so it is whole from the start, and what was seen least lately makes room.
+TEST_F(TileCacheTest, TheTextureIsWholeFromTheStartAndMakesRoomRatherThanGrow) {
     constexpr int kPages = TileCache::kFirstRows / Tile::kSide * (TileCache::kSide / Tile::kSide) / kTiles - 1;
     const auto show = [&](int pages) {
         std::vector<Node*> shown;
         for (int i = 0; i < pages; ++i) shown.push_back(&Show(700).GetNode());
         for (int frame = 0; frame < 100 && (frame == 0 || !Service<Renderer>().Sharp()); ++frame) LoadedByAFrame();
+        EXPECT_TRUE(Service<Renderer>().Sharp());
         for (Node* node : shown) node->SetActive(false);
     };
     show(kPages);
-    EXPECT_EQ(graphics.grownTo, 0);
-    // Long unseen, those make room.
     for (int i = 0; i < 100; ++i) LoadedByAFrame();
     show(kPages);
-    EXPECT_EQ(graphics.grownTo, 0);
     show(2);
-    EXPECT_EQ(graphics.grownTo, TileCache::kFirstRows + TileCache::kGrowthRows);
-    // Some of their tiles lie in the rows that were added.
-    const float lowest = std::ranges::max(graphics.vertices, {}, &Graphics::Vertex::v).v;
-    EXPECT_GT(lowest, static_cast<float>(TileCache::kFirstRows) / (TileCache::kFirstRows + TileCache::kGrowthRows));
-    EXPECT_LE(lowest, 1);
+    EXPECT_EQ(graphics.grownTo, 0);
 }
 
 TEST_F(TileCacheTest, AFrameThatDoesNotFitIsDrawnWholeButCoarserAndDoesNotThrash) {
