@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <map>
 #include <memory>
+#include <string>
 
+#include "Packer/Error.h"
 #include "Packer/Support.h"
 
 namespace Packer {
@@ -75,9 +78,28 @@ void PackTables(Job& job) {
     job.package.AddFile("Local.db", std::string(bytes.get(), bytes.get() + size));
 }
 
+// Each page of a language folder holds only what it says, from its <h1> on; Frame.html gives all of them one look.
 void PackPages(Job& job) {
+    const std::map<std::string, std::string> tags{
+        {"English", "en"}, {"Korean", "ko"}, {"ChineseTraditional", "zh-Hant"}, {"ChineseSimplified", "zh-Hans"}};
+    std::string frame;  // read with the first page: content without pages needs none
+    const auto fill = [](std::string text, const std::string& marker, const std::string& value) {
+        const size_t at = text.find(marker);
+        return at == std::string::npos ? text : text.replace(at, marker.size(), value);
+    };
     for (const auto& file : job.Files("Pages", ".html")) {
-        job.package.AddDocument("Pages/" + job.NameOf(file, "Pages") + ".html", ReadFile(file));
+        const std::string name = job.NameOf(file, "Pages");
+        if (name == "Frame") continue;
+        const auto tag = tags.find(file.parent_path().filename().string());
+        const std::string body = ReadFile(file);
+        const size_t open = body.find("<h1>"), close = body.find("</h1>");
+        if (tag == tags.end() || open == std::string::npos || close == std::string::npos) {
+            throw Error({file.string(), 1}, "a page lies in a folder of a language and opens with its <h1> title");
+        }
+        const std::string title = body.substr(open + 4, close - open - 4);
+        if (frame.empty()) frame = ReadFile(job.content / "Pages/Frame.html");
+        job.package.AddDocument("Pages/" + name + ".html",
+                                fill(fill(fill(frame, "@LANG@", tag->second), "@TITLE@", title), "@BODY@", body));
     }
 }
 

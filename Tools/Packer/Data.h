@@ -1,4 +1,5 @@
-// The game's data: JSON documents from Data/, Local.db from Tables/, and the pages of Pages/ as they are.
+// The game's data: JSON documents from Data/, Local.db from Tables/, and the pages of Pages/, each set in
+// Pages/Frame.html.
 #pragma once
 
 #include "Packer/Job.h"
