@@ -64,7 +64,10 @@ void App::Run() {
     lastFrame_ = nextFrame_ = Clock::now();
     while (runtime_.Failure().empty()) {
         if (runtime_.HasFocus()) PlayFrame();
-        if (!runtime_.HasFocus()) SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
+        if (!runtime_.HasFocus()) {
+            ShowDrawn();
+            SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
+        }
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
         if (closed_ || signalled) break;
     }
@@ -92,14 +95,31 @@ void App::PlayFrame() {
     const Clock::time_point now = Clock::now();
     runtime_.Step(std::clamp(Seconds(now - lastFrame_).count(), Engine::kFrameSeconds / 2, kLongestFrameSeconds));
     lastFrame_ = now;
-    Draw();
+    // This frame is prepared while the device still draws the last one, which is then shown. The first is shown at
+    // once.
+    auto& renderer = Engine::Service<Engine::Renderer>();
+    renderer.Prepare();
+    ShowDrawn();
+    renderer.Submit();
+    window_.GetGraphics().Flush();
+    drawing_ = true;
+    if (!shown_) ShowDrawn();
     nextFrame_ = std::max(nextFrame_ + kFrame, Clock::now());
     std::this_thread::sleep_until(nextFrame_);
 }
 
 void App::Draw() {
+    ShowDrawn();
     Engine::Service<Engine::Renderer>().Draw();
     window_.Present();
+    shown_ = true;
+}
+
+void App::ShowDrawn() {
+    if (!drawing_) return;
+    window_.Present();
+    drawing_ = false;
+    shown_ = true;
 }
 
 }  // namespace Host

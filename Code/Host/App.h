@@ -31,6 +31,8 @@ private:
     void Handle(const SDL_Event& event);
     void PlayFrame();
     void Draw();
+    // Shows the frame that the device was drawing, if any.
+    void ShowDrawn();
 
     FolderLock lock_;
     Engine::Platform platform_;
@@ -41,6 +43,7 @@ private:
     Engine::Runtime runtime_;
     Clock::time_point lastFrame_, nextFrame_;
     bool closed_ = false;
+    bool drawing_ = false, shown_ = false;
 };
 
 }  // namespace Host

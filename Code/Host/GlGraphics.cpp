@@ -13,26 +13,31 @@ namespace {
 
 enum Attribute : GLuint { kPosition, kTexture, kColor };
 
-constexpr const char* kVertexShader = R"(#version 120
+// Both shaders begin with the version and with AT, the type of what is interpolated for texturing: a program that
+// needs less of it leaves the rest out, and the rasterizer sets up less for each triangle.
+constexpr const char* kVertexShader = R"(
 uniform vec2 screen;
 attribute vec3 position;
 attribute vec4 texturing;
 attribute vec4 color;
-varying vec4 at;
+varying AT at;
 varying vec4 tint;
 void main() {
-    at = texturing;
+    at = AT(texturing);
     tint = color;
     gl_Position = vec4((position.xy / screen * 2.0 - 1.0) * position.z, 0.0, position.z);
 })";
 
-constexpr const char* kFragmentStart = R"(#version 120
+constexpr const char* kFragmentStart = R"(
 uniform sampler2D image;
-varying vec4 at;
+varying AT at;
 varying vec4 tint;
 void main() {)";
 
 constexpr const char* kFlatBody = "gl_FragColor = tint; }";
+
+// For a picture that has no grey, as most have: the rasterizer does less for each pixel.
+constexpr const char* kPlainPictureBody = "gl_FragColor = texture2D(image, at.xy) * tint; }";
 
 constexpr const char* kPictureBody = R"(
     vec4 texel = texture2D(image, at.xy);
@@ -76,6 +81,7 @@ struct GlGraphics::Functions {
     GL_FUNCTION(Enable);
     GL_FUNCTION(EnableVertexAttribArray);
     GL_FUNCTION(Finish);
+    GL_FUNCTION(Flush);
     GL_FUNCTION(GenTextures);
     GL_FUNCTION(GetTexImage);
     GL_FUNCTION(GetProgramiv);
@@ -95,9 +101,10 @@ struct GlGraphics::Functions {
 };
 
 GlGraphics::GlGraphics() : gl_(std::make_unique<Functions>()) {
-    flatProgram_ = BuildProgram(kFlatBody);
-    pictureProgram_ = BuildProgram(kPictureBody);
-    distanceProgram_ = BuildProgram(kDistanceBody);
+    flatProgram_ = BuildProgram(kFlatBody, "float");
+    pictureProgram_ = BuildProgram(kPictureBody, "vec3");
+    plainPictureProgram_ = BuildProgram(kPlainPictureBody, "vec2");
+    distanceProgram_ = BuildProgram(kDistanceBody, "vec4");
     for (GLuint attribute : {kPosition, kTexture, kColor}) gl_->EnableVertexAttribArray(attribute);
     gl_->PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gl_->PixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -109,7 +116,7 @@ GlGraphics::GlGraphics() : gl_(std::make_unique<Functions>()) {
 // Programs and textures end with the context.
 GlGraphics::~GlGraphics() = default;
 
-unsigned GlGraphics::BuildProgram(const char* fragmentBody) {
+unsigned GlGraphics::BuildProgram(const char* fragmentBody, const char* texturing) {
     const GLuint program = gl_->CreateProgram();
     const auto attach = [&](GLenum kind, std::initializer_list<const char*> sources) {
         const GLuint shader = gl_->CreateShader(kind);
@@ -118,8 +125,8 @@ unsigned GlGraphics::BuildProgram(const char* fragmentBody) {
         gl_->AttachShader(program, shader);
         gl_->DeleteShader(shader);
     };
-    attach(GL_VERTEX_SHADER, {kVertexShader});
-    attach(GL_FRAGMENT_SHADER, {kFragmentStart, fragmentBody});
+    attach(GL_VERTEX_SHADER, {"#version 120\n#define AT ", texturing, "\n", kVertexShader});
+    attach(GL_FRAGMENT_SHADER, {"#version 120\n#define AT ", texturing, "\n", kFragmentStart, fragmentBody});
     gl_->BindAttribLocation(program, kPosition, "position");
     gl_->BindAttribLocation(program, kTexture, "texturing");
     gl_->BindAttribLocation(program, kColor, "color");
@@ -134,6 +141,8 @@ void GlGraphics::SetOrigin(int x, int y) {
     originX_ = x;
     originY_ = y;
 }
+
+void GlGraphics::Flush() { gl_->Flush(); }
 
 void GlGraphics::Finish() { gl_->Finish(); }
 
@@ -198,7 +207,7 @@ void GlGraphics::BeginFrame(int width, int height) {
     if (width == width_ && height == height_) return;
     width_ = width;
     height_ = height;
-    for (GLuint program : {flatProgram_, pictureProgram_, distanceProgram_}) {
+    for (GLuint program : {flatProgram_, pictureProgram_, plainPictureProgram_, distanceProgram_}) {
         gl_->UseProgram(program);
         gl_->Uniform2f(gl_->GetUniformLocation(program, "screen"), static_cast<float>(width),
                        static_cast<float>(height));
@@ -209,8 +218,12 @@ void GlGraphics::DrawTriangles(TextureId texture, std::span<const Vertex> vertic
     if (vertices.empty()) return;
     if (texture == kNoTexture) {
         gl_->UseProgram(flatProgram_);
+    } else if (textures_.at(texture).format == Format::Distance) {
+        gl_->UseProgram(distanceProgram_);
+        gl_->BindTexture(GL_TEXTURE_2D, texture);
     } else {
-        gl_->UseProgram(textures_.at(texture).format == Format::Picture ? pictureProgram_ : distanceProgram_);
+        const bool grey = std::ranges::any_of(vertices, [](const Vertex& vertex) { return vertex.effect != 0; });
+        gl_->UseProgram(grey ? pictureProgram_ : plainPictureProgram_);
         gl_->BindTexture(GL_TEXTURE_2D, texture);
     }
     const Vertex& first = vertices.front();

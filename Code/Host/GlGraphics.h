@@ -18,6 +18,8 @@ public:
 
     // Where the next frames' bottom left corner lies in the window.
     void SetOrigin(int x, int y);
+    // Starts drawing all that was asked for, and returns at once.
+    void Flush();
     // Waits until all that was asked for is drawn.
     void Finish();
     // The frame just drawn: three bytes a pixel, the top row first.
@@ -39,10 +41,11 @@ private:
         std::size_t bytes;
     };
 
-    unsigned BuildProgram(const char* fragmentBody);
+    // `texturing` is the type that the fragment shader needs of the vertices' texturing.
+    unsigned BuildProgram(const char* fragmentBody, const char* texturing);
 
     std::unique_ptr<Functions> gl_;
-    unsigned flatProgram_ = 0, pictureProgram_ = 0, distanceProgram_ = 0;
+    unsigned flatProgram_ = 0, pictureProgram_ = 0, plainPictureProgram_ = 0, distanceProgram_ = 0;
     std::unordered_map<TextureId, Stored> textures_;
     int originX_ = 0, originY_ = 0, width_ = 0, height_ = 0;
 };

@@ -193,13 +193,18 @@ std::vector<std::string> Driver::Errors() { return std::exchange(errors_, {}); }
 
 std::vector<std::string> Driver::Links() { return std::exchange(links_, {}); }
 
-int Driver::Draw() {
+Host::GlGraphics& Driver::Graphics() {
     if (!window_) {
         window_ = std::make_unique<Host::Window>(platform_.screenSize);
         platform_.graphics = &window_->GetGraphics();
     }
+    return window_->GetGraphics();
+}
+
+int Driver::Draw() {
+    Host::GlGraphics& graphics = Graphics();
     const int calls = Service<Renderer>().Draw();
-    window_->GetGraphics().Finish();
+    graphics.Finish();
     return calls;
 }
 
@@ -227,7 +232,14 @@ FrameStats Driver::Frames(int count, const std::function<void()>& input) {
         input();
         Step();
         updates.push_back(elapsed());
-        stats.drawCalls = std::max(stats.drawCalls, Draw());
+        // As the game's window does: the frame is prepared while the device still draws the last one. A frame's time
+        // is then the time between frames, and the last waits until it is drawn.
+        Host::GlGraphics& graphics = Graphics();
+        Service<Renderer>().Prepare();
+        graphics.Finish();
+        stats.drawCalls = std::max(stats.drawCalls, Service<Renderer>().Submit());
+        graphics.Flush();
+        if (count == 0) graphics.Finish();
         frames.push_back(elapsed());
         stats.slowestMs = std::max(stats.slowestMs, frames.back());
         stats.textureBytes = window_->GetGraphics().TextureBytes();

@@ -19,6 +19,7 @@
 
 namespace Host {
 class FolderLock;
+class GlGraphics;
 class NativeStandIn;
 class Window;
 }  // namespace Host
@@ -98,6 +99,7 @@ private:
     void Start();
     void PressFor(Engine::Vec2 pixel, long frames);
     Engine::Vec2 FromTopLeft(Engine::Vec2 point) const;
+    Host::GlGraphics& Graphics();  // which opens the window when it is first needed
     int Draw();
 
     std::unique_ptr<Host::FolderLock> lock_;

@@ -34,16 +34,20 @@ Renderer::Renderer() : glyphs_(Service<Glyphs>()) {}
 
 Renderer::~Renderer() = default;
 
-int Renderer::Draw() {
-    Graphics& graphics = *GetPlatform().graphics;
+void Renderer::Prepare() {
     const Vec2 screen = GetPlatform().screenSize;
-    if (!tiles_) tiles_ = std::make_unique<TileCache>(graphics);
+    if (!tiles_) tiles_ = std::make_unique<TileCache>(*GetPlatform().graphics);
     do {
         tiles_->BeginFrame();
         Gather(screen);
     } while (!tiles_->EndFrame());
     glyphs_.UploadNew();
-    graphics.BeginFrame(RoundToInt(screen.x), RoundToInt(screen.y));
+    prepared_ = screen;
+}
+
+int Renderer::Submit() {
+    Graphics& graphics = *GetPlatform().graphics;
+    graphics.BeginFrame(RoundToInt(prepared_.x), RoundToInt(prepared_.y));
     return batcher_.Flush(graphics);
 }
 

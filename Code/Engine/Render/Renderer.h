@@ -19,7 +19,15 @@ public:
     ~Renderer();
 
     // Draws the scene as it is on the platform's graphics device, and returns the number of draw calls.
-    int Draw();
+    int Draw() {
+        Prepare();
+        return Submit();
+    }
+    // Draw in two steps, so that a frame can be prepared while the device still draws the one before: builds the draw
+    // list and loads the art that it needs,
+    void Prepare();
+    // then hands it to the device, and returns the number of draw calls.
+    int Submit();
     // False while art that has just come closer is still drawn coarsely; the next few frames sharpen it.
     bool Sharp() const;
 
@@ -33,6 +41,7 @@ private:
     Batcher batcher_;
     std::unique_ptr<TileCache> tiles_;  // from the first frame on
     std::vector<Rect> solid_;           // room for the painter
+    Vec2 prepared_;                     // the screen's size when the frame was prepared
 };
 
 void SetColor(Graphics::Vertex& vertex, Color color);
