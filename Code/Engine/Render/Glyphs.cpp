@@ -4,7 +4,11 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include "Engine/Assets/Resources.h"
 #include "Engine/Assets/TextAsset.h"
@@ -13,6 +17,7 @@
 #include "Engine/Render/DeviceTexture.h"
 #include "Engine/Render/DistanceField.h"
 #include "Engine/Render/Font.h"
+#include "Engine/Render/LineBreaking.h"
 #include "Engine/Runtime.h"
 
 namespace Engine {
@@ -24,7 +29,93 @@ constexpr FT_Int32 kLoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
 
 float ToEms(FT_Pos sixtyFourths) { return static_cast<float>(sixtyFourths) / (64 * Glyphs::kEmPixels); }
 
+// A glyph's distance field, and where its ink lies from the pen, in pixels.
+struct Picture {
+    std::vector<std::uint8_t> field;
+    int width = 0, height = 0;
+    int left = 0, top = 0;
+};
+
+Picture Draw(FT_Face face, FT_UInt index) {
+    const bool drawn = FT_Load_Glyph(face, index, kLoadFlags | FT_LOAD_RENDER) == 0;
+    const FT_GlyphSlotRec& slot = *face->glyph;
+    const FT_Bitmap bitmap = drawn ? slot.bitmap : FT_Bitmap{};
+    const int inkWidth = static_cast<int>(bitmap.width), inkHeight = static_cast<int>(bitmap.rows);
+    Picture picture{.width = inkWidth + 2 * Glyphs::kSpreadPixels,
+                    .height = inkHeight + 2 * Glyphs::kSpreadPixels,
+                    .left = slot.bitmap_left,
+                    .top = slot.bitmap_top};
+    picture.field.resize(static_cast<size_t>(picture.width) * picture.height);
+    for (ptrdiff_t y = 0; y < inkHeight; ++y) {
+        std::copy_n(bitmap.buffer + y * bitmap.pitch, inkWidth,
+                    &picture.field[(y + Glyphs::kSpreadPixels) * picture.width + Glyphs::kSpreadPixels]);
+    }
+    CoverageToDistance(picture.field, picture.width, Glyphs::kSpreadPixels);
+    return picture;
+}
+
 }  // namespace
+
+// Makes pictures with faces and a FreeType of its own, on a thread that ends with it.
+class Glyphs::Ahead {
+public:
+    struct Source {
+        std::string path;
+        std::shared_ptr<const TextAsset> file;
+    };
+
+    // A character is drawn from the first source that has it.
+    Ahead(std::vector<Source> sources, std::u32string characters)
+        : worker_([this, sources = std::move(sources), characters = std::move(characters)](std::stop_token stop) {
+              Run(stop, sources, characters);
+          }) {}
+
+    // The picture of the character in that face, if it is made and was not taken before.
+    std::optional<Picture> Take(const std::string& path, char32_t character) {
+        const std::scoped_lock lock(mutex_);
+        const auto found = made_.find({path, character});
+        if (found == made_.end()) return std::nullopt;
+        Picture picture = std::move(found->second);
+        made_.erase(found);
+        return picture;
+    }
+
+private:
+    void Run(const std::stop_token& stop, const std::vector<Source>& sources, const std::u32string& characters) {
+        FT_Library library = nullptr;
+        if (FT_Init_FreeType(&library) != 0) return;
+        std::vector<FT_Face> faces(sources.size());
+        for (size_t i = 0; i < sources.size(); ++i) {
+            const std::string& bytes = sources[i].file->text;
+            if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()),
+                                   static_cast<FT_Long>(bytes.size()), 0, &faces[i]) != 0) {
+                faces[i] = nullptr;
+            } else if (FT_Set_Pixel_Sizes(faces[i], 0, kEmPixels) != 0) {
+                FT_Done_Face(faces[i]);
+                faces[i] = nullptr;
+            }
+        }
+        for (const char32_t character : characters) {
+            if (stop.stop_requested()) break;
+            for (size_t i = 0; i < faces.size(); ++i) {
+                const FT_UInt index = faces[i] ? FT_Get_Char_Index(faces[i], character) : 0;
+                if (index == 0) continue;
+                Picture picture = Draw(faces[i], index);
+                const std::scoped_lock lock(mutex_);
+                made_.emplace(std::pair(sources[i].path, character), std::move(picture));
+                break;
+            }
+        }
+        for (FT_Face face : faces) {
+            if (face) FT_Done_Face(face);
+        }
+        FT_Done_FreeType(library);
+    }
+
+    std::mutex mutex_;
+    std::map<std::pair<std::string, char32_t>, Picture> made_;
+    std::jthread worker_;  // last, so that it ends before what it uses
+};
 
 struct Glyphs::Face {
     std::shared_ptr<const TextAsset> file;  // FreeType reads from it for as long as the face is open
@@ -46,17 +137,24 @@ Glyphs::Glyphs() : language(GetPlatform().language) {
     if (FT_Init_FreeType(&library_) != 0) Panic("FreeType does not start");
 }
 
-Glyphs::~Glyphs() { FT_Done_FreeType(library_); }
+Glyphs::~Glyphs() {
+    ahead_.reset();
+    FT_Done_FreeType(library_);
+}
 
-const Glyph* Glyphs::Find(const Font* font, char32_t character) {
-    if (!font && !defaultFont_) {
+const std::vector<std::string>& Glyphs::DefaultFaces() {
+    if (!defaultFont_) {
         defaultFont_ = Resources::Load<Font>(kDefaultFont);
         if (!defaultFont_) {
             LogError("The font \"{}\" is missing", kDefaultFont);
             defaultFont_ = std::make_shared<Font>();
         }
     }
-    const std::vector<std::string>& faces = (font ? font : defaultFont_.get())->faces;
+    return defaultFont_->faces;
+}
+
+const Glyph* Glyphs::Find(const Font* font, char32_t character) {
+    const std::vector<std::string>& faces = font ? font->faces : DefaultFaces();
     for (const size_t preferred : {size_t{0}, static_cast<size_t>(language)}) {
         if (preferred >= faces.size()) continue;
         if (const Glyph* glyph = FindIn(faces[preferred], character)) return glyph;
@@ -67,7 +165,7 @@ const Glyph* Glyphs::Find(const Font* font, char32_t character) {
     return nullptr;
 }
 
-const Glyph* Glyphs::FindIn(const std::string& path, char32_t character) {
+Glyphs::Face& Glyphs::Open(const std::string& path) {
     std::unique_ptr<Face>& face = faces_[path];
     if (!face) {
         face = std::make_unique<Face>(Face{Resources::Load<TextAsset>(path)});
@@ -80,6 +178,12 @@ const Glyph* Glyphs::FindIn(const std::string& path, char32_t character) {
             face->face = nullptr;
         }
     }
+    return *face;
+}
+
+const Glyph* Glyphs::FindIn(const std::string& path, char32_t character) {
+    const auto opened = faces_.find(path);
+    Face* face = opened != faces_.end() && opened->second ? opened->second.get() : &Open(path);
     if (!face->face) return nullptr;
 
     const auto [entry, isNew] = face->glyphs.try_emplace(character);
@@ -93,6 +197,8 @@ const Glyph* Glyphs::FindIn(const std::string& path, char32_t character) {
         glyph->ink = {corner, corner + Vec2{ToEms(metrics.width), ToEms(metrics.height)}};
         glyph->face_ = face->face;
         glyph->index_ = index;
+        glyph->path_ = &faces_.find(path)->first;
+        glyph->character_ = character;
     }
     return glyph ? &*glyph : nullptr;
 }
@@ -103,25 +209,40 @@ Glyphs::Placed Glyphs::Place(const Glyph& glyph, const Rect& part) {
     return {pages_[glyph.spot_->page]->texture.Id(), {inPage(part.min), inPage(part.max)}};
 }
 
-Glyph::Spot Glyphs::Rasterise(const Glyph& glyph) {
-    const bool drawn = FT_Load_Glyph(glyph.face_, glyph.index_, kLoadFlags | FT_LOAD_RENDER) == 0;
-    const FT_GlyphSlotRec& slot = *glyph.face_->glyph;
-    const FT_Bitmap bitmap = drawn ? slot.bitmap : FT_Bitmap{};
-    const int inkWidth = static_cast<int>(bitmap.width), inkHeight = static_cast<int>(bitmap.rows);
-    const int width = inkWidth + 2 * kSpreadPixels, height = inkHeight + 2 * kSpreadPixels;
-
-    std::vector<std::uint8_t> field(static_cast<size_t>(width) * height);
-    for (ptrdiff_t y = 0; y < inkHeight; ++y) {
-        std::copy_n(bitmap.buffer + y * bitmap.pitch, inkWidth, &field[(y + kSpreadPixels) * width + kSpreadPixels]);
+void Glyphs::Expect(std::string_view text) {
+    ahead_.reset();
+    std::unordered_map<char32_t, int> counts;
+    for (const char32_t character : DecodeUtf8(text)) {
+        if (character >= U' ') ++counts[character];
     }
-    CoverageToDistance(field, width, kSpreadPixels);
+    std::vector<std::pair<int, char32_t>> order;
+    for (const auto& [character, count] : counts) order.emplace_back(-count, character);
+    std::ranges::sort(order);
+    expected_.clear();
+    for (const auto& [count, character] : order) expected_.push_back(character);
+}
+
+Glyph::Spot Glyphs::Rasterise(const Glyph& glyph) {
+    // The thread starts with the first glyph drawn, and takes the faces that Find prefers.
+    if (!expected_.empty()) {
+        const std::vector<std::string>& faces = DefaultFaces();
+        std::vector<Ahead::Source> sources;
+        for (const size_t preferred : {size_t{0}, static_cast<size_t>(language)}) {
+            if (preferred >= faces.size() || (!sources.empty() && sources[0].path == faces[preferred])) continue;
+            if (const Face& face = Open(faces[preferred]); face.face) sources.push_back({faces[preferred], face.file});
+        }
+        ahead_ = std::make_unique<Ahead>(std::move(sources), std::exchange(expected_, {}));
+    }
+    std::optional<Picture> made = ahead_ ? ahead_->Take(*glyph.path_, glyph.character_) : std::nullopt;
+    const Picture picture = made ? std::move(*made) : Draw(glyph.face_, glyph.index_);
+    const int width = picture.width, height = picture.height;
 
     Page& page = PageWithRoom(width, height);
     for (int y = 0; y < height; ++y) {
-        std::copy_n(&field[static_cast<size_t>(y) * width], width, page.Row(page.shelfTop + y) + page.x);
+        std::copy_n(&picture.field[static_cast<size_t>(y) * width], width, page.Row(page.shelfTop + y) + page.x);
     }
-    const Vec2 pen{static_cast<float>(page.x + kSpreadPixels - slot.bitmap_left),
-                   static_cast<float>(page.shelfTop + kSpreadPixels + slot.bitmap_top)};
+    const Vec2 pen{static_cast<float>(page.x + kSpreadPixels - picture.left),
+                   static_cast<float>(page.shelfTop + kSpreadPixels + picture.top)};
     page.x += width;
     page.shelfBottom = std::max(page.shelfBottom, page.shelfTop + height);
     page.firstNewRow = page.firstNewRow.value_or(page.shelfTop);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Core/Math.h"
@@ -33,6 +34,8 @@ private:
     };
     FT_FaceRec_* face_ = nullptr;
     unsigned index_ = 0;
+    const std::string* path_ = nullptr;  // of the face
+    char32_t character_ = 0;
     mutable std::optional<Spot> spot_;
 };
 
@@ -58,19 +61,28 @@ public:
     Placed Place(const Glyph& glyph, const Rect& part);
     // Sends the pictures that were placed since the last call to the graphics device.
     void UploadNew();
+    // The characters that texts are about to need, in the package's own font: once something is drawn, their pictures
+    // are made on a thread of their own, the most frequent first, so that a window's first opening finds most of them
+    // made. It replaces what was expected before.
+    void Expect(std::string_view text);
 
 private:
     struct Face;
     struct Page;
+    class Ahead;
 
+    Face& Open(const std::string& path);
     const Glyph* FindIn(const std::string& path, char32_t character);
     Glyph::Spot Rasterise(const Glyph& glyph);
+    const std::vector<std::string>& DefaultFaces();
     Page& PageWithRoom(int width, int height);
 
     FT_LibraryRec_* library_ = nullptr;
     std::shared_ptr<const Font> defaultFont_;
     std::map<std::string, std::unique_ptr<Face>> faces_;
     std::vector<std::unique_ptr<Page>> pages_;
+    std::u32string expected_;  // until the thread starts
+    std::unique_ptr<Ahead> ahead_;
 };
 
 }  // namespace Engine

@@ -8,6 +8,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Render/Font.h"
+#include "Engine/Render/Glyphs.h"
+#include "Engine/Runtime.h"
 #include "Game/Data/DataAsset.h"
 
 namespace Game {
@@ -75,6 +77,7 @@ bool LangManager::TryLoad(const std::string& path) {
     if (const KnownLanguage* known = FindLanguage(std::string_view(path), &KnownLanguage::path)) {
         Engine::Font::SetLanguage(known->system);
     }
+    Engine::Service<Engine::Glyphs>().Expect(file->text);
     return true;
 }
 
