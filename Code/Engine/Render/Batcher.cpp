@@ -184,17 +184,26 @@ void Batcher::Uncover(std::vector<Shape>& shapes) {
     shapes.swap(around_);
 }
 
-int Batcher::Flush(Graphics& graphics) {
+void Batcher::Close() {
     if (used_ > 0) Uncover(batches_[0].shapes);
-    for (const Batch& batch : std::span(batches_).first(used_)) {
-        triangles_.clear();
+    triangles_.clear();
+    for (Batch& batch : std::span(batches_).first(used_)) {
+        batch.firstTriangle = triangles_.size();
         for (const Shape& shape : batch.shapes) {
             const auto polygon = std::span(corners_).subspan(shape.first, shape.count);
             for (size_t i = 2; i < polygon.size(); ++i) {
                 triangles_.insert(triangles_.end(), {polygon[0], polygon[i - 1], polygon[i]});
             }
         }
-        graphics.DrawTriangles(batch.texture, triangles_);
+    }
+}
+
+int Batcher::Flush(Graphics& graphics) const {
+    for (size_t i = 0; i < used_; ++i) {
+        const size_t end = i + 1 < used_ ? batches_[i + 1].firstTriangle : triangles_.size();
+        graphics.DrawTriangles(
+            batches_[i].texture,
+            std::span(triangles_).subspan(batches_[i].firstTriangle, end - batches_[i].firstTriangle));
     }
     return used_;
 }

@@ -21,8 +21,10 @@ public:
     void Cover(const Rect& area);
     // Says that an area is about to be painted over, so that most of what lies there so far need not be drawn.
     void Hide(const Rect& area);
-    // Draws everything and returns the number of draw calls.
-    int Flush(Graphics& graphics);
+    // Ends the frame: leaves out what lies under the covers, and lays out the triangles of each batch.
+    void Close();
+    // Draws the closed frame, and returns the number of draw calls.
+    int Flush(Graphics& graphics) const;
 
 private:
     struct Shape {
@@ -32,6 +34,7 @@ private:
     struct Batch {
         Graphics::TextureId texture = Graphics::kNoTexture;
         std::vector<Shape> shapes;
+        size_t firstTriangle = 0;  // its first vertex in `triangles_`, once closed
     };
 
     Shape Keep(std::span<const Graphics::Vertex> polygon);

@@ -42,6 +42,7 @@ void Renderer::Prepare() {
         Gather(screen);
     } while (!tiles_->EndFrame());
     glyphs_.UploadNew();
+    batcher_.Close();
     prepared_ = screen;
 }
 

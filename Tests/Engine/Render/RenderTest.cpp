@@ -362,6 +362,7 @@ TEST(BatcherTest, WhatIsHiddenIsCutOutOfAGradientWhichKeepsItsShades) {
     batcher.Add(1, std::array{corner(0, 0), corner(100, 0), corner(100, 200), corner(0, 200)});
     batcher.Hide({{20, 50}, {70, 150}});
     RecordingGraphics graphics;
+    batcher.Close();
     batcher.Flush(graphics);
 
     float area = 0;
@@ -389,6 +390,7 @@ TEST(BatcherTest, WhatCoversIsCutOutOfTheFirstBatchAloneWhichKeepsItsShades) {
     batcher.Add(1, quad(10, 50, 50, 90), true);
     batcher.Add(1, quad(0, 150, 100, 170));
     RecordingGraphics graphics;
+    batcher.Close();
     EXPECT_EQ(batcher.Flush(graphics), 2);
 
     const auto first = std::span(graphics.vertices).first(graphics.firsts.at(1));
@@ -411,6 +413,7 @@ TEST(BatcherTest, MergesATextureAcrossOthersOnlyWhereNothingOverlaps) {
     add(1, 220);
 
     RecordingGraphics graphics;
+    batcher.Close();
     EXPECT_EQ(batcher.Flush(graphics), 3);
     EXPECT_THAT(graphics.textures, ElementsAre(1, 2, 1));
     EXPECT_EQ(graphics.vertices.size(), 21u);
