@@ -19,9 +19,13 @@ struct ResourceIndex {
         constexpr std::size_t kMostIndexBytes = 16 << 20;
         const std::string& package = GetPlatform().packageFolder;
         std::istringstream lines(Files::Read(package + "/Resources.index", nullptr, kMostIndexBytes).value_or(""));
+        // Many assets share a bundle, and each file is looked up on disk only once.
+        std::unordered_map<std::string, std::optional<std::string>> checked;
         for (std::string path, file; std::getline(lines, path, '\t') && std::getline(lines, file);) {
-            if (std::optional<std::string> inside = Inside(package, file)) {
-                fileOf[path] = std::move(*inside);
+            auto [found, fresh] = checked.try_emplace(file);
+            if (fresh) found->second = Inside(package, file);
+            if (found->second) {
+                fileOf[path] = *found->second;
             } else if (outside.empty()) {
                 outside = file;
             }
