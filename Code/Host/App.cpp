@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <exception>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <thread>
@@ -51,13 +53,30 @@ void App::QuitOnSignals() {
 
 App::App(const std::filesystem::path& package, const std::filesystem::path& data)
     : lock_(data), platform_(DesktopPlatform(package, data)), window_(platform_.productName), runtime_(platform_) {
-    platform_.screenSize = window_.FitPicture();
-    platform_.graphics = &window_.GetGraphics();
     platform_.audio = speaker_.get();
     platform_.web = &web_;
     platform_.native = &native_;
-    if (const auto icon = Engine::Resources::Load<Engine::Sprite>("icon")) window_.SetIcon(*icon);
-    Game::Start();
+    // The game starts on a thread of its own while the window and its drawing device open, which take as long. Until
+    // they are open it has no graphics, and it is the only one to touch the runtime.
+    platform_.screenSize = window_.ExpectedPicture();
+    std::shared_ptr<Engine::Sprite> icon;
+    std::exception_ptr failure;
+    {
+        const std::jthread starting([&] {
+            try {
+                icon = Engine::Resources::Load<Engine::Sprite>("icon");
+                Game::Start();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        });
+        window_.Open();
+    }
+    if (failure) std::rethrow_exception(failure);
+    // As after a change of the window's size, if the desktop did not give it the size that was asked for.
+    platform_.screenSize = window_.FitPicture();
+    platform_.graphics = &window_.GetGraphics();
+    if (icon) window_.SetIcon(*icon);
 }
 
 void App::Run() {

@@ -48,6 +48,9 @@ std::string DesktopDrivers() {
 
 Vec2 ToVec2(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
+// The portrait picture within a window of this many pixels.
+float PictureWidth(Vec2 pixels) { return std::min(pixels.x, std::ceil(pixels.y * kPortrait)); }
+
 }  // namespace
 
 Window::Video::Video(const std::string& drivers) {
@@ -63,18 +66,28 @@ Window::Video::Video(const std::string& drivers) {
 
 Window::Video::~Video() { SDL_Quit(); }
 
-Window::Window(const std::string& title) : video_(DesktopDrivers()) {
+Window::Window(const std::string& title) : video_(DesktopDrivers()), title_(title) {
     SDL_Rect desktop{.h = 768};
     SDL_GetDisplayUsableBounds(0, &desktop);
     // A multiple of 16 makes the proportions exact.
     const float height = std::floor(static_cast<float>(desktop.h) * kShareOfDesktop / 16) * 16;
-    Open(title, {height * kPortrait, height}, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    size_ = {height * kPortrait, height};
+}
+
+Window::Window(Vec2 pixels) : video_("offscreen") { Open("", pixels, SDL_WINDOW_HIDDEN); }
+
+Vec2 Window::ExpectedPicture() const {
+    const Vec2 pixels = ToVec2(std::max(RoundToInt(size_.x), 1), std::max(RoundToInt(size_.y), 1));
+    return {PictureWidth(pixels), pixels.y};
+}
+
+void Window::Open() {
+    if (window_) return;
+    Open(title_, size_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
 }
-
-Window::Window(Vec2 pixels) : video_("offscreen") { Open("", pixels, SDL_WINDOW_HIDDEN); }
 
 void Window::Open(const std::string& title, Vec2 size, unsigned flags) {
     const LeakCheckPause pause;
@@ -114,7 +127,7 @@ Vec2 Window::FitPicture() {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window_.get(), &width, &height);
     pixels_ = ToVec2(std::max(width, 1), std::max(height, 1));
-    const float pictureWidth = std::min(pixels_.x, std::ceil(pixels_.y * kPortrait));
+    const float pictureWidth = PictureWidth(pixels_);
     margin_ = std::floor((pixels_.x - pictureWidth) / 2);
     graphics_->SetOrigin(RoundToInt(margin_), 0);
     return {pictureWidth, pixels_.y};

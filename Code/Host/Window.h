@@ -17,11 +17,17 @@ namespace Host {
 
 class Window {
 public:
-    // Both throw std::runtime_error when there is no display or no OpenGL.
-    // A resizable window that fits the desktop.
+    // They throw std::runtime_error when there is no display or no OpenGL.
+    // A resizable window that fits the desktop: sized here, and opened by Open.
     explicit Window(const std::string& title);
     // An unseen one of exactly this size, which needs no display.
     explicit Window(Engine::Vec2 pixels);
+
+    // The size in pixels that the picture will have once the window is open, unless the desktop then gives the window
+    // another size, or has more pixels than points.
+    Engine::Vec2 ExpectedPicture() const;
+    // Opens the window that the constructor sized, with its drawing device.
+    void Open();
 
     GlGraphics& GetGraphics() { return *graphics_; }
     void SetIcon(const Engine::Sprite& icon);
@@ -46,6 +52,8 @@ private:
     void Open(const std::string& title, Engine::Vec2 size, unsigned flags);
 
     Video video_;
+    std::string title_;
+    Engine::Vec2 size_;  // in points, for Open
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_{nullptr, nullptr};
     std::unique_ptr<void, void (*)(void*)> context_{nullptr, nullptr};
     std::unique_ptr<GlGraphics> graphics_;
