@@ -12,28 +12,40 @@ Texture::Texture(int columns, int rows, std::function<std::string()> read)
 
 Texture::Texture(int columns, int rows, RangeReader read) : width(columns), height(rows), readRange_(std::move(read)) {}
 
-std::optional<std::string_view> Texture::Bytes(Tile tile) const {
+std::optional<std::string> Texture::Bytes(Tile tile) const {
     if (read_) packed_ = std::exchange(read_, nullptr)();
-    if (!readRange_) return FindTile(packed_, Grid(), tile);
+    if (!readRange_) {
+        const std::optional<std::string_view> bytes = FindTile(packed_, Grid(), tile);
+        return bytes ? std::optional<std::string>(*bytes) : std::nullopt;
+    }
     const size_t table = Grid().Count() * sizeof(std::uint32_t);
     if (packed_.empty()) packed_ = readRange_(0, table).value_or("");
     const auto bounds = TileBounds(packed_, Grid(), tile);
     if (!bounds) return std::nullopt;
     const size_t size = bounds->second - bounds->first;
-    if (size == 0) return std::string_view();
+    if (size == 0) return std::string();
     std::optional<std::string> bytes = readRange_(bounds->first, size);
     if (!bytes || bytes->size() != size) return std::nullopt;
-    tile_ = std::move(*bytes);
-    return tile_;
+    return bytes;
+}
+
+std::optional<std::string> Texture::Packed(Tile tile) const {
+    if (damaged_) return std::nullopt;
+    std::optional<std::string> bytes = Bytes(tile);
+    if (!bytes) SetDamaged();
+    return bytes;
+}
+
+void Texture::SetDamaged() const {
+    if (!std::exchange(damaged_, true)) LogError("a texture of {} x {} pixels is damaged", width, height);
 }
 
 bool Texture::Decode(Tile tile, Tile::Pixels& pixels) const {
-    if (damaged_) return false;
-    const std::optional<std::string_view> bytes = Bytes(tile);
-    if (bytes && bytes->empty()) return false;
-    damaged_ = !bytes || !UnpackTile(*bytes, pixels);
-    if (damaged_) LogError("a texture of {} x {} pixels is damaged", width, height);
-    return !damaged_;
+    const std::optional<std::string> bytes = Packed(tile);
+    if (!bytes || bytes->empty()) return false;
+    if (UnpackTile(*bytes, pixels)) return true;
+    SetDamaged();
+    return false;
 }
 
 std::vector<std::uint8_t> Texture::Decode() const {

@@ -24,6 +24,10 @@ public:
     TileGrid Grid() const { return {width, height}; }
     // False for a tile that shows nothing. A damaged page is logged once, and is clear from then on.
     bool Decode(Tile tile, Tile::Pixels& pixels) const;
+    // Decode in two steps, so that UnpackTile may run on another thread: the tile's bytes, empty for a tile that shows
+    // nothing and none for a damaged page; and, if they do not unpack, the news that the page is damaged.
+    std::optional<std::string> Packed(Tile tile) const;
+    void SetDamaged() const;
     // The whole page at full size: premultiplied RGBA, rows from the top.
     std::vector<std::uint8_t> Decode() const;
 
@@ -33,13 +37,11 @@ public:
     mutable std::shared_ptr<void> handle;
 
 private:
-    // The bytes of a tile, which last until the next call.
-    std::optional<std::string_view> Bytes(Tile tile) const;
+    std::optional<std::string> Bytes(Tile tile) const;
 
     mutable std::function<std::string()> read_;  // until it has been called
     RangeReader readRange_;
     mutable std::string packed_;  // the whole page, or only its table of where the tiles end
-    mutable std::string tile_;
     mutable bool damaged_ = false;
 };
 

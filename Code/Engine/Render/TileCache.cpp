@@ -1,8 +1,13 @@
 #include "Engine/Render/TileCache.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <limits>
+#include <mutex>
+#include <thread>
+#include <unordered_set>
 
 #include "Engine/Assets/Texture.h"
 
@@ -19,6 +24,9 @@ constexpr float kMostShrink = 2.1f;
 constexpr float kCoarsenessStep = 1.25f, kMostCoarseness = 8;
 // A tile unseen for this many frames makes room before the texture grows, as those of the loading window do.
 constexpr long kStaleFrames = 60;
+// Tiles on their way at once, and the threads that unpack them besides the one that draws.
+constexpr size_t kInFlight = 32;
+constexpr unsigned kMostHelpers = 3;
 
 int LeftOf(int slot) { return slot % kSlotsAcross * Tile::kSide; }
 int TopOf(int slot) { return slot / kSlotsAcross * Tile::kSide; }
@@ -58,6 +66,25 @@ TileCache::Ink InkOf(const Tile::Pixels& pixels, Tile tile) {
     return ink;
 }
 
+using OpaqueRows = std::array<std::bitset<Tile::kSide>, Tile::kSide>;
+
+OpaqueRows OpaqueOf(const Tile::Pixels& pixels) {
+    OpaqueRows rows;
+    for (int y = 0; y < Tile::kSide; ++y) {
+        // Gathered a word at a time rather than bit by bit.
+        std::bitset<Tile::kSide> row;
+        constexpr int kWord = 64;
+        for (int x = Tile::kSide - kWord; x >= 0; x -= kWord) {
+            std::uint64_t word = 0;
+            const std::uint8_t* alpha = &pixels[(static_cast<size_t>(y) * Tile::kSide + x) * Tile::kChannels + kAlpha];
+            for (int i = 0; i < kWord; ++i) word |= std::uint64_t{alpha[i * Tile::kChannels] == kOpaque} << i;
+            row = row << kWord | std::bitset<Tile::kSide>(word);
+        }
+        rows[y] = row;
+    }
+    return rows;
+}
+
 // Texel i of a tile has its middle at `start + i + 0.5` in the pixels of its level.
 Vec2 StartOf(Tile tile) {
     return {static_cast<float>(tile.column * Tile::kInside - Tile::kRim),
@@ -65,7 +92,7 @@ Vec2 StartOf(Tile tile) {
 }
 
 // A point between the middles of two opaque texels, along both axes, is filtered from opaque texels alone.
-TileCache::Solid SolidOf(const std::array<std::bitset<Tile::kSide>, Tile::kSide>& opaque, Tile tile) {
+TileCache::Solid SolidOf(const OpaqueRows& opaque, Tile tile) {
     constexpr int kBandRows = Tile::kSide / TileCache::kSolidBands;
     const float scale = static_cast<float>(1 << tile.level);
     const Vec2 start = StartOf(tile);
@@ -89,7 +116,125 @@ TileCache::Solid SolidOf(const std::array<std::bitset<Tile::kSide>, Tile::kSide>
     return solid;
 }
 
+// What a tile is taken to show until it has been unpacked: everything, and it hides nothing. That changes no pixel of
+// the picture, only how many are drawn.
+constexpr TileCache::Ink kShowsEverywhere{
+    .least = {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest(),
+              std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()},
+    .most = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+             std::numeric_limits<float>::max()}};
+
 }  // namespace
+
+struct TileCache::Loading {
+    int slot = 0;
+    const Texture* texture = nullptr;
+    Tile tile;
+    std::string packed;
+    // Worked out on whichever thread unpacks it.
+    bool unpacked = false;
+    Tile::Pixels pixels;
+    Ink ink;
+    OpaqueRows opaque;
+    bool allOpaque = false;
+    Solid solid;
+
+    void Unpack() {
+        unpacked = UnpackTile(packed, pixels);
+        if (!unpacked) return;
+        ink = InkOf(pixels, tile);
+        opaque = OpaqueOf(pixels);
+        allOpaque = std::ranges::all_of(opaque, [](const auto& row) { return row.all(); });
+        solid = allOpaque ? Solid{} : SolidOf(opaque, tile);
+    }
+};
+
+// The tiles on their way, oldest first, unpacked by helper threads in that order. The thread that draws unpacks those
+// that no helper has taken yet when it needs them, so that a machine with one processor loses nothing.
+class TileCache::Loads {
+public:
+    Loads() {
+        const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, kMostHelpers + 1) - 1;
+        for (unsigned i = 0; i < helpers; ++i) helpers_.emplace_back([this] { Help(); });
+    }
+    Loads(const Loads&) = delete;
+    Loads& operator=(const Loads&) = delete;
+    ~Loads() {
+        {
+            const std::scoped_lock lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        helpers_.clear();
+    }
+
+    bool Full() const { return count_ == kInFlight; }
+    bool Empty() const { return count_ == 0; }
+
+    void Start(int slot, const Texture& texture, Tile tile, std::string packed) {
+        std::unique_ptr<Loading>& kept = ring_[(first_ + count_) % kInFlight];
+        if (!kept) kept = std::make_unique<Loading>();
+        kept->slot = slot;
+        kept->texture = &texture;
+        kept->tile = tile;
+        kept->packed = std::move(packed);
+        {
+            const std::scoped_lock lock(mutex_);
+            queue_.push_back(kept.get());
+        }
+        wake_.notify_one();
+        ++count_;
+    }
+
+    // The oldest, once unpacked. It stays as it is until the next Start.
+    const Loading& FinishOldest() {
+        const Loading* oldest = ring_[first_].get();
+        std::unique_lock lock(mutex_);
+        while (!done_.contains(oldest)) {
+            if (queue_.empty()) {
+                finished_.wait(lock);
+                continue;
+            }
+            Loading* next = queue_.front();
+            queue_.pop_front();
+            lock.unlock();
+            next->Unpack();
+            lock.lock();
+            done_.insert(next);
+        }
+        done_.erase(oldest);
+        first_ = (first_ + 1) % kInFlight;
+        --count_;
+        return *oldest;
+    }
+
+private:
+    void Help() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (stopping_) return;
+            Loading* next = queue_.front();
+            queue_.pop_front();
+            lock.unlock();
+            next->Unpack();
+            lock.lock();
+            done_.insert(next);
+            finished_.notify_all();
+        }
+    }
+
+    // Only the thread that draws uses these.
+    std::array<std::unique_ptr<Loading>, kInFlight> ring_;
+    size_t first_ = 0, count_ = 0;
+
+    std::mutex mutex_;
+    std::condition_variable wake_, finished_;
+    std::deque<Loading*> queue_;  // not yet taken
+    std::unordered_set<const Loading*> done_;
+    bool stopping_ = false;
+    std::vector<std::jthread> helpers_;
+};
 
 // The device clears a new texture, which takes long, and the room that it takes would mostly lie unused.
 TileCache::TileCache(Graphics& graphics)
@@ -97,6 +242,8 @@ TileCache::TileCache(Graphics& graphics)
       texture_(graphics, Graphics::Format::Picture, kSide, kFirstRows, nullptr),
       slots_(static_cast<size_t>(kSlotsAcross) * (kFirstRows / Tile::kSide)),
       opaque_(slots_.size()) {}
+
+TileCache::~TileCache() = default;
 
 void TileCache::Grow() {
     rows_ = std::min(rows_ + kGrowthRows, kSide);
@@ -148,14 +295,25 @@ std::optional<TileCache::Placed> TileCache::Use(const Texture& texture, Tile til
 }
 
 void TileCache::Load(const Texture& texture, Tile tile) {
+    const When when = loaded_ < kSharpenedAFrame ? kNow : kAhead;
     if (drawn_ == kSlots) {
         overflowed_ = true;
         return;
     }
     const auto page = std::static_pointer_cast<SlotsOfPage>(texture.handle);
     const int index = texture.Grid().Index(tile);
-    Tile::Pixels pixels;
-    if (!texture.Decode(tile, pixels)) {
+    std::optional<std::string> packed = texture.Packed(tile);
+    bool shows = packed && !packed->empty();
+    if (shows && when == kNow) {
+        if (!now_) now_ = std::make_unique<Loading>();
+        now_->texture = &texture;
+        now_->tile = tile;
+        now_->packed = std::move(*packed);
+        now_->Unpack();
+        shows = now_->unpacked;
+        if (!shows) texture.SetDamaged();
+    }
+    if (!shows) {
         (*page)[index] = kClear;
         return;
     }
@@ -166,24 +324,43 @@ void TileCache::Load(const Texture& texture, Tile tile) {
         oldest = slots_.begin() + static_cast<std::ptrdiff_t>(first);
     }
     if (oldest->page) (*oldest->page)[oldest->tile] = kAbsent;
-    *oldest = {page, index, 0, InkOf(pixels, tile)};
+    *oldest = {page, index, 0, kShowsEverywhere};
     const int slot = (*page)[index] = static_cast<int>(oldest - slots_.begin());
-    graphics_.UpdateTexture(Id(), {LeftOf(slot), TopOf(slot), Tile::kSide, Tile::kSide}, pixels.data());
+    opaque_[slot] = {};
     ++loaded_;
-    for (int y = 0; y < Tile::kSide; ++y) {
-        // Gathered a word at a time rather than bit by bit.
-        std::bitset<Tile::kSide> row;
-        constexpr int kWord = 64;
-        for (int x = Tile::kSide - kWord; x >= 0; x -= kWord) {
-            std::uint64_t word = 0;
-            const std::uint8_t* alpha = &pixels[(static_cast<size_t>(y) * Tile::kSide + x) * Tile::kChannels + kAlpha];
-            for (int i = 0; i < kWord; ++i) word |= std::uint64_t{alpha[i * Tile::kChannels] == kOpaque} << i;
-            row = row << kWord | std::bitset<Tile::kSide>(word);
-        }
-        opaque_[slot][y] = row;
+    if (when == kNow) {
+        now_->slot = slot;
+        Place(*now_);
+        return;
     }
-    oldest->opaque = std::ranges::all_of(opaque_[slot], [](const auto& row) { return row.all(); });
-    oldest->solid = oldest->opaque ? Solid{} : SolidOf(opaque_[slot], tile);
+    if (!loads_) loads_ = std::make_unique<Loads>();
+    if (loads_->Full() && !Place(loads_->FinishOldest())) damaged_ = true;
+    loads_->Start(slot, texture, tile, std::move(*packed));
+}
+
+bool TileCache::Place(const Loading& loading) {
+    Slot& slot = slots_[loading.slot];
+    if (!loading.unpacked) {
+        loading.texture->SetDamaged();
+        (*slot.page)[slot.tile] = kClear;
+        slot = {};
+        return false;
+    }
+    graphics_.UpdateTexture(Id(), {LeftOf(loading.slot), TopOf(loading.slot), Tile::kSide, Tile::kSide},
+                            loading.pixels.data());
+    slot.ink = loading.ink;
+    opaque_[loading.slot] = loading.opaque;
+    slot.opaque = loading.allOpaque;
+    slot.solid = loading.solid;
+    return true;
+}
+
+// A tile that did not unpack was drawn from its slot, so the frame is gathered again without it.
+bool TileCache::FinishLoads() {
+    while (loads_ && !loads_->Empty()) {
+        if (!Place(loads_->FinishOldest())) damaged_ = true;
+    }
+    return !std::exchange(damaged_, false);
 }
 
 bool TileCache::IsOpaque(const Texture& texture, const Rect& area) const {
@@ -230,6 +407,7 @@ TileCache::Placed TileCache::Draw(int slot, Tile tile) {
 }
 
 bool TileCache::EndFrame() {
+    if (!FinishLoads()) return false;
     // What was placed before it grew is placed wrongly now.
     if (grown_) return false;
     if (overflowed_ && coarseness_ < kMostCoarseness) {

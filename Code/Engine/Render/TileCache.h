@@ -43,6 +43,7 @@ public:
     };
 
     explicit TileCache(Graphics& graphics);
+    ~TileCache();
 
     Graphics::TextureId Id() const { return texture_.Id(); }
 
@@ -53,8 +54,8 @@ public:
     std::optional<Placed> Use(const Texture& texture, Tile tile);
     // Whether an area of a page, in its full-size pixels, is known to hide what lies behind it.
     bool IsOpaque(const Texture& texture, const Rect& area) const;
-    // False when the frame's tiles did not fit, or the texture grew. It is then to be gathered again, and will take
-    // coarser tiles if they did not fit.
+    // False when the frame's tiles did not fit, or the texture grew, or a tile turned out damaged. It is then to be
+    // gathered again, and will take coarser tiles if they did not fit.
     bool EndFrame();
     // Whether the last frame had every tile as fine as it wanted it.
     bool Sharp() const { return sharp_; }
@@ -70,7 +71,16 @@ private:
         Solid solid;
     };
 
+    // A frame's first tiles are unpacked at once. Those beyond kSharpenedAFrame, which the coarsest level and stand-ins
+    // for finer ones take, are unpacked on other threads while the frame is gathered, and placed by the time it ends.
+    // Until then such a tile is drawn whole and hides nothing, which changes no pixel, only how many are drawn.
+    struct Loading;
+    class Loads;
+    enum When { kNow, kAhead };
     void Load(const Texture& texture, Tile tile);
+    // False for a tile that did not unpack, which is then left out.
+    bool Place(const Loading& loading);
+    bool FinishLoads();
     bool IsOpaque(const Texture& texture, const Rect& area, int level) const;
     Placed Draw(int slot, Tile tile);
     void Grow();
@@ -84,6 +94,9 @@ private:
     int drawn_ = 0, loaded_ = 0;  // tiles, in this frame
     bool sharp_ = true, overflowed_ = false, grown_ = false;
     float coarseness_ = 1;  // above 1 only on a screen so large that its tiles would not fit
+    std::unique_ptr<Loading> now_;
+    std::unique_ptr<Loads> loads_;
+    bool damaged_ = false;  // a tile of this frame did not unpack
 };
 
 }  // namespace Engine

@@ -353,6 +353,25 @@ TEST_F(TileCacheTest, ADamagedPageIsLoggedOnceAndLeftOut) {
     }
 }
 
+// Stand-ins are unpacked on other threads while the frame is gathered. One that turns out damaged has been drawn, so
+// the frame is gathered again without it.
+TEST_F(TileCacheTest, AStandInThatDoesNotUnpackIsLeftOutOfItsFrame) {
+    const TileGrid grid{kPixels, kPixels};
+    for (int row = 0; row < grid.Rows(2); ++row) {
+        for (int column = 0; column < grid.Columns(2); ++column) {
+            const auto [begin, end] = TileBounds(packed, grid, {2, column, row}).value();
+            std::fill(packed.begin() + static_cast<std::ptrdiff_t>(begin),
+                      packed.begin() + static_cast<std::ptrdiff_t>(end), 'x');
+        }
+    }
+    Show(700);
+    EXPECT_EQ(LoadedByAFrame(), TileCache::kSharpenedAFrame);
+    EXPECT_EQ(TilesDrawn(), TileCache::kSharpenedAFrame);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(LoadedByAFrame(), 0);
+    EXPECT_EQ(TilesDrawn(), TileCache::kSharpenedAFrame);
+}
+
 TEST(BatcherTest, WhatIsHiddenIsCutOutOfAGradientWhichKeepsItsShades) {
     const auto corner = [](float x, float y) {
         return Graphics::Vertex{.x = x, .y = y, .color = {static_cast<std::uint8_t>(y)}};
