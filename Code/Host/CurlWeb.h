@@ -1,4 +1,5 @@
-// Web requests, and reading local files by "file://" address, through libcurl. Certificates are checked.
+// Web requests, and reading local files by "file://" address, through libcurl. Certificates are checked. Without
+// libcurl every request fails, with the reason.
 #pragma once
 
 #include <chrono>
@@ -24,10 +25,12 @@ public:
     void Poll() override;
 
 private:
+    struct Curl;
     struct Request;
 
     WebLimits limits_;
-    std::unique_ptr<void, void (*)(void*)> multi_;
+    const Curl* curl_ = nullptr;  // once a request has been made
+    void* multi_ = nullptr;
     std::vector<std::unique_ptr<Request>> requests_;
 };
 
