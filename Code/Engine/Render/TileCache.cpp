@@ -17,8 +17,6 @@ constexpr int kSlotsAcross = TileCache::kSide / Tile::kSide;
 // A level is left once the next would not be magnified. Not at 2 exactly, where much of the interface is drawn.
 constexpr float kMostShrink = 2.1f;
 constexpr float kCoarsenessStep = 1.25f, kMostCoarseness = 8;
-// A tile unseen for this many frames makes room before the texture grows, as those of the loading window do.
-constexpr long kStaleFrames = 60;
 
 int LeftOf(int slot) { return slot % kSlotsAcross * Tile::kSide; }
 int TopOf(int slot) { return slot / kSlotsAcross * Tile::kSide; }
@@ -91,26 +89,17 @@ TileCache::Solid SolidOf(const std::array<std::bitset<Tile::kSide>, Tile::kSide>
 
 }  // namespace
 
-// The device clears a new texture, which takes long, and the room that it takes would mostly lie unused.
 TileCache::TileCache(Graphics& graphics)
     : graphics_(graphics),
-      texture_(graphics, Graphics::Format::Picture, kSide, kFirstRows, nullptr),
-      slots_(static_cast<size_t>(kSlotsAcross) * (kFirstRows / Tile::kSide)),
+      texture_(graphics, Graphics::Format::Picture, kSide, kSide, nullptr),
+      slots_(kSlots),
       opaque_(slots_.size()) {}
-
-void TileCache::Grow() {
-    rows_ = std::min(rows_ + kGrowthRows, kSide);
-    graphics_.GrowTexture(Id(), rows_);
-    slots_.resize(static_cast<size_t>(kSlotsAcross) * (rows_ / Tile::kSide));
-    opaque_.resize(slots_.size());
-    grown_ = true;
-}
 
 void TileCache::BeginFrame() {
     ++frame_;
     drawn_ = loaded_ = 0;
     sharp_ = true;
-    overflowed_ = grown_ = false;
+    overflowed_ = false;
 }
 
 int TileCache::LevelFor(float shrink) const {
@@ -159,12 +148,7 @@ void TileCache::Load(const Texture& texture, Tile tile) {
         (*page)[index] = kClear;
         return;
     }
-    auto oldest = std::ranges::min_element(slots_, {}, &Slot::lastDrawn);
-    if (oldest->page && oldest->lastDrawn > frame_ - kStaleFrames && rows_ < kSide) {
-        const size_t first = slots_.size();
-        Grow();
-        oldest = slots_.begin() + static_cast<std::ptrdiff_t>(first);
-    }
+    const auto oldest = std::ranges::min_element(slots_, {}, &Slot::lastDrawn);
     if (oldest->page) (*oldest->page)[oldest->tile] = kAbsent;
     *oldest = {page, index, 0, InkOf(pixels, tile)};
     const int slot = (*page)[index] = static_cast<int>(oldest - slots_.begin());
@@ -220,18 +204,15 @@ TileCache::Placed TileCache::Draw(int slot, Tile tile) {
     slots_[slot].lastDrawn = frame_;
     const Vec2 origin{static_cast<float>(LeftOf(slot) + Tile::kRim - tile.column * Tile::kInside),
                       static_cast<float>(TopOf(slot) + Tile::kRim - tile.row * Tile::kInside)};
-    const Vec2 size{static_cast<float>(kSide), static_cast<float>(rows_)};
-    const float levelSize = static_cast<float>(1 << tile.level);
-    return {{origin.x / size.x, origin.y / size.y},
-            {1 / (size.x * levelSize), 1 / (size.y * levelSize)},
+    const float side = static_cast<float>(kSide), levelSize = static_cast<float>(1 << tile.level);
+    return {origin / side,
+            {1 / (side * levelSize), 1 / (side * levelSize)},
             &slots_[slot].ink,
             slots_[slot].opaque,
             &slots_[slot].solid};
 }
 
 bool TileCache::EndFrame() {
-    // What was placed before it grew is placed wrongly now.
-    if (grown_) return false;
     if (overflowed_ && coarseness_ < kMostCoarseness) {
         coarseness_ *= kCoarsenessStep;
         return false;

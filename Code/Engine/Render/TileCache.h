@@ -18,9 +18,8 @@ class Texture;
 
 class TileCache {
 public:
-    // Its width, and its height, which it has from the start: growing would stall the frame that needs the room.
+    // Its width and height. It has them from the start: growing would stall the frame that needs the room.
     static constexpr int kSide = 4096;
-    static constexpr int kFirstRows = kSide, kGrowthRows = kSide / 4;
     static constexpr int kSlots = (kSide / Tile::kSide) * (kSide / Tile::kSide);
     // While the camera flies in, this many tiles a frame replace coarser ones; the others wait for the next frames.
     static constexpr int kSharpenedAFrame = 16;
@@ -53,8 +52,7 @@ public:
     std::optional<Placed> Use(const Texture& texture, Tile tile);
     // Whether an area of a page, in its full-size pixels, is known to hide what lies behind it.
     bool IsOpaque(const Texture& texture, const Rect& area) const;
-    // False when the frame's tiles did not fit, or the texture grew. It is then to be gathered again, and will take
-    // coarser tiles if they did not fit.
+    // False when the frame's tiles did not fit. It is then to be gathered again, and will take coarser tiles.
     bool EndFrame();
     // Whether the last frame had every tile as fine as it wanted it.
     bool Sharp() const { return sharp_; }
@@ -73,16 +71,14 @@ private:
     void Load(const Texture& texture, Tile tile);
     bool IsOpaque(const Texture& texture, const Rect& area, int level) const;
     Placed Draw(int slot, Tile tile);
-    void Grow();
 
     Graphics& graphics_;
     DeviceTexture texture_;
-    int rows_ = kFirstRows;  // of pixels
     std::vector<Slot> slots_;
     std::vector<std::array<std::bitset<Tile::kSide>, Tile::kSide>> opaque_;  // for each slot, row and pixel
     long frame_ = 0;
     int drawn_ = 0, loaded_ = 0;  // tiles, in this frame
-    bool sharp_ = true, overflowed_ = false, grown_ = false;
+    bool sharp_ = true, overflowed_ = false;
     float coarseness_ = 1;  // above 1 only on a screen so large that its tiles would not fit
 };
 
