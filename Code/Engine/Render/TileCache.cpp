@@ -1,8 +1,10 @@
 #include "Engine/Render/TileCache.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstring>
 #include <limits>
+#include <span>
 
 #include "Engine/Assets/Texture.h"
 
@@ -90,10 +92,7 @@ TileCache::Solid SolidOf(const std::array<std::bitset<Tile::kSide>, Tile::kSide>
 }  // namespace
 
 TileCache::TileCache(Graphics& graphics)
-    : graphics_(graphics),
-      texture_(graphics, Graphics::Format::Picture, kSide, kSide, nullptr),
-      slots_(kSlots),
-      opaque_(slots_.size()) {}
+    : graphics_(graphics), texture_(graphics, Graphics::Format::Picture, kSide, kSide, nullptr), slots_(kSlots) {}
 
 void TileCache::BeginFrame() {
     ++frame_;
@@ -154,6 +153,8 @@ void TileCache::Load(const Texture& texture, Tile tile) {
     const int slot = (*page)[index] = static_cast<int>(oldest - slots_.begin());
     graphics_.UpdateTexture(Id(), {LeftOf(slot), TopOf(slot), Tile::kSide, Tile::kSide}, pixels.data());
     ++loaded_;
+    std::array<std::bitset<Tile::kSide>, Tile::kSide> opaque;
+    size_t runs = 0;
     for (int y = 0; y < Tile::kSide; ++y) {
         // Gathered a word at a time rather than bit by bit.
         std::bitset<Tile::kSide> row;
@@ -164,10 +165,25 @@ void TileCache::Load(const Texture& texture, Tile tile) {
             for (int i = 0; i < kWord; ++i) word |= std::uint64_t{alpha[i * Tile::kChannels] == kOpaque} << i;
             row = row << kWord | std::bitset<Tile::kSide>(word);
         }
-        opaque_[slot][y] = row;
+        opaque[y] = row;
+        runs += (row & ~(row << 1)).count();
     }
-    oldest->opaque = std::ranges::all_of(opaque_[slot], [](const auto& row) { return row.all(); });
-    oldest->solid = oldest->opaque ? Solid{} : SolidOf(opaque_[slot], tile);
+    oldest->opaque = std::ranges::all_of(opaque, [](const auto& row) { return row.all(); });
+    oldest->solid = oldest->opaque ? Solid{} : SolidOf(opaque, tile);
+    oldest->runs.reserve(runs);
+    for (int y = 0; y < Tile::kSide; ++y) {
+        oldest->rowStarts[y] = static_cast<std::uint16_t>(oldest->runs.size());
+        for (int x = 0; x < Tile::kSide;) {
+            if (!opaque[y][x]) {
+                ++x;
+                continue;
+            }
+            const int first = x;
+            while (x < Tile::kSide && opaque[y][x]) ++x;
+            oldest->runs.push_back({static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(x - 1)});
+        }
+    }
+    oldest->rowStarts[Tile::kSide] = static_cast<std::uint16_t>(oldest->runs.size());
 }
 
 bool TileCache::IsOpaque(const Texture& texture, const Rect& area) const {
@@ -189,11 +205,15 @@ bool TileCache::IsOpaque(const Texture& texture, const Rect& area, int level) co
     for (int column = left / Tile::kInside; column <= right / Tile::kInside; ++column) {
         const int start = column * Tile::kInside;
         const int first = std::max(left - start, 0), last = std::min(right - start, Tile::kInside - 1);
-        const auto wanted = std::bitset<Tile::kSide>().set() >> (Tile::kSide - 1 - last + first)
-                                                                    << (first + Tile::kRim);
+        const int from = first + Tile::kRim, to = last + Tile::kRim;
         for (int y = top; y <= bottom; ++y) {
             const int slot = (*page)[grid.Index({level, column, y / Tile::kInside})];
-            if (slot < 0 || (wanted & ~opaque_[slot][y % Tile::kInside + Tile::kRim]).any()) return false;
+            if (slot < 0) return false;
+            const Slot& held = slots_[slot];
+            const int row = y % Tile::kInside + Tile::kRim;
+            const auto runs =
+                std::span(held.runs).subspan(held.rowStarts[row], held.rowStarts[row + 1] - held.rowStarts[row]);
+            if (std::ranges::none_of(runs, [&](Run run) { return run.first <= from && run.last >= to; })) return false;
         }
     }
     return true;

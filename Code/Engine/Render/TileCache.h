@@ -3,7 +3,7 @@
 #pragma once
 
 #include <array>
-#include <bitset>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -59,6 +59,10 @@ public:
 
 private:
     using SlotsOfPage = std::vector<int>;  // for each of its tiles
+    // Columns of a tile's row, its rim included, from `first` to `last`, that are opaque.
+    struct Run {
+        std::uint8_t first = 0, last = 0;
+    };
     struct Slot {
         std::shared_ptr<SlotsOfPage> page;
         int tile = 0;
@@ -66,6 +70,10 @@ private:
         Ink ink;
         bool opaque = false;
         Solid solid;
+        // Row y's opaque runs are `runs[rowStarts[y]]` up to the next row's. Few rows have more than one or two, so
+        // this takes a fraction of the room of a bit for each pixel.
+        std::array<std::uint16_t, Tile::kSide + 1> rowStarts{};
+        std::vector<Run> runs;
     };
 
     void Load(const Texture& texture, Tile tile);
@@ -75,7 +83,6 @@ private:
     Graphics& graphics_;
     DeviceTexture texture_;
     std::vector<Slot> slots_;
-    std::vector<std::array<std::bitset<Tile::kSide>, Tile::kSide>> opaque_;  // for each slot, row and pixel
     long frame_ = 0;
     int drawn_ = 0, loaded_ = 0;  // tiles, in this frame
     bool sharp_ = true, overflowed_ = false;
