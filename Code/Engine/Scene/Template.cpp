@@ -61,10 +61,13 @@ void Build(Node& node, const Value& description, std::vector<Unloaded>& unloaded
 // Lists and maps as read keep room to spare. A template is kept for the whole run, so that is worth giving back where
 // it costs no frame.
 void GiveBackRoom(Value& value) {
-    value.Items().shrink_to_fit();
-    value.Members().shrink_to_fit();
-    for (Value& item : value.Items()) GiveBackRoom(item);
-    for (Value::Member& member : value.Members()) GiveBackRoom(member.value);
+    if (value.IsArray()) {
+        value.Items().shrink_to_fit();
+        for (Value& item : value.Items()) GiveBackRoom(item);
+    } else if (value.IsMap()) {
+        value.Members().shrink_to_fit();
+        for (Value::Member& member : value.Members()) GiveBackRoom(member.value);
+    }
 }
 
 }  // namespace
