@@ -1,6 +1,7 @@
 #include "Engine/Render/TileCache.h"
 
 #include <algorithm>
+#include <bit>
 #include <bitset>
 #include <cstring>
 #include <limits>
@@ -19,6 +20,20 @@ constexpr int kSlotsAcross = TileCache::kSide / Tile::kSide;
 // A level is left once the next would not be magnified. Not at 2 exactly, where much of the interface is drawn.
 constexpr float kMostShrink = 2.1f;
 constexpr float kCoarsenessStep = 1.25f, kMostCoarseness = 8;
+
+// A row of a tile, a bit for each pixel, the first pixel in the lowest bit of the first word.
+constexpr int kWord = 64;
+using Words = std::array<std::uint64_t, Tile::kSide / kWord>;
+
+// The first pixel from `from` on that is opaque, or clear; the tile's side if there is none.
+int NextBit(const Words& words, int from, bool opaque) {
+    for (int index = from / kWord; index < std::ssize(words); ++index) {
+        std::uint64_t word = opaque ? words[index] : ~words[index];
+        if (index == from / kWord) word &= ~std::uint64_t{0} << (from % kWord);
+        if (word != 0) return index * kWord + std::countr_zero(word);
+    }
+    return Tile::kSide;
+}
 
 int LeftOf(int slot) { return slot % kSlotsAcross * Tile::kSide; }
 int TopOf(int slot) { return slot / kSlotsAcross * Tile::kSide; }
@@ -154,16 +169,17 @@ void TileCache::Load(const Texture& texture, Tile tile) {
     graphics_.UpdateTexture(Id(), {LeftOf(slot), TopOf(slot), Tile::kSide, Tile::kSide}, pixels.data());
     ++loaded_;
     std::array<std::bitset<Tile::kSide>, Tile::kSide> opaque;
+    std::array<Words, Tile::kSide> words;
     size_t runs = 0;
     for (int y = 0; y < Tile::kSide; ++y) {
         // Gathered a word at a time rather than bit by bit.
         std::bitset<Tile::kSide> row;
-        constexpr int kWord = 64;
         for (int x = Tile::kSide - kWord; x >= 0; x -= kWord) {
             std::uint64_t word = 0;
             const std::uint8_t* alpha = &pixels[(static_cast<size_t>(y) * Tile::kSide + x) * Tile::kChannels + kAlpha];
             for (int i = 0; i < kWord; ++i) word |= std::uint64_t{alpha[i * Tile::kChannels] == kOpaque} << i;
             row = row << kWord | std::bitset<Tile::kSide>(word);
+            words[y][x / kWord] = word;
         }
         opaque[y] = row;
         runs += (row & ~(row << 1)).count();
@@ -173,14 +189,10 @@ void TileCache::Load(const Texture& texture, Tile tile) {
     oldest->runs.reserve(runs);
     for (int y = 0; y < Tile::kSide; ++y) {
         oldest->rowStarts[y] = static_cast<std::uint16_t>(oldest->runs.size());
-        for (int x = 0; x < Tile::kSide;) {
-            if (!opaque[y][x]) {
-                ++x;
-                continue;
-            }
-            const int first = x;
-            while (x < Tile::kSide && opaque[y][x]) ++x;
-            oldest->runs.push_back({static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(x - 1)});
+        for (int first = NextBit(words[y], 0, true); first < Tile::kSide;) {
+            const int end = NextBit(words[y], first, false);
+            oldest->runs.push_back({static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(end - 1)});
+            first = NextBit(words[y], end, true);
         }
     }
     oldest->rowStarts[Tile::kSide] = static_cast<std::uint16_t>(oldest->runs.size());
