@@ -83,7 +83,6 @@ struct GlGraphics::Functions {
     GL_FUNCTION(Finish);
     GL_FUNCTION(Flush);
     GL_FUNCTION(GenTextures);
-    GL_FUNCTION(GetTexImage);
     GL_FUNCTION(GetProgramiv);
     GL_FUNCTION(GetUniformLocation);
     GL_FUNCTION(LinkProgram);
@@ -168,20 +167,6 @@ GlGraphics::TextureId GlGraphics::CreateTexture(Format format, int width, int he
     gl_->TexImage2D(GL_TEXTURE_2D, 0, StoredAs(format), width, height, 0, ChannelsOf(format), GL_UNSIGNED_BYTE, pixels);
     textures_[texture] = {format, width, height, BytesOf(format, width, height)};
     return texture;
-}
-
-void GlGraphics::GrowTexture(TextureId texture, int height) {
-    Stored& stored = textures_.at(texture);
-    if (height <= stored.height) return;
-    std::vector<std::uint8_t> kept(stored.bytes);
-    gl_->BindTexture(GL_TEXTURE_2D, texture);
-    gl_->GetTexImage(GL_TEXTURE_2D, 0, ChannelsOf(stored.format), GL_UNSIGNED_BYTE, kept.data());
-    gl_->TexImage2D(GL_TEXTURE_2D, 0, StoredAs(stored.format), stored.width, height, 0, ChannelsOf(stored.format),
-                    GL_UNSIGNED_BYTE, nullptr);
-    gl_->TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, stored.width, stored.height, ChannelsOf(stored.format), GL_UNSIGNED_BYTE,
-                       kept.data());
-    stored.height = height;
-    stored.bytes = BytesOf(stored.format, stored.width, height);
 }
 
 void GlGraphics::UpdateTexture(TextureId texture, Area area, const std::uint8_t* pixels) {

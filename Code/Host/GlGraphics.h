@@ -27,7 +27,6 @@ public:
 
     TextureId CreateTexture(Format format, int width, int height, const std::uint8_t* pixels) override;
     void UpdateTexture(TextureId texture, Area area, const std::uint8_t* pixels) override;
-    void GrowTexture(TextureId texture, int height) override;
     void DestroyTexture(TextureId texture) override;
     std::size_t TextureBytes() const override;
     void BeginFrame(int width, int height) override;

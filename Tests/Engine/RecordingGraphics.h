@@ -10,7 +10,6 @@ namespace Engine {
 struct RecordingGraphics : Graphics {
     TextureId CreateTexture(Format, int, int, const std::uint8_t*) override { return ++created; }
     void UpdateTexture(TextureId, Area, const std::uint8_t*) override { ++updates; }
-    void GrowTexture(TextureId, int height) override { grownTo = height; }
     void DestroyTexture(TextureId) override {}
     size_t TextureBytes() const override { return 0; }
     void BeginFrame(int, int) override {
@@ -26,7 +25,6 @@ struct RecordingGraphics : Graphics {
 
     TextureId created = 0;
     int updates = 0;
-    int grownTo = 0;                  // the last height asked for
     std::vector<TextureId> textures;  // of each draw call
     std::vector<size_t> firsts;       // of each draw call, in `vertices`
     std::vector<Vertex> vertices;

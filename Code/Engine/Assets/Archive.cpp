@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <filesystem>
@@ -16,6 +17,8 @@ namespace Engine {
 namespace {
 
 constexpr size_t kHashDigits = 20;
+// Room for an entry is made at once up to this size, as its header states it; a larger one grows as it is read.
+constexpr zip_uint64_t kMostRoomAtOnce = zip_uint64_t{64} << 20;
 
 // Opens a regular file for reading, without waiting on a FIFO; -1 for anything else.
 int OpenRegular(const std::string& file) {
@@ -123,7 +126,12 @@ Archive::~Archive() {
 
 std::optional<std::string> Archive::Read(const std::string& name) const {
     // In pieces, because the size that a damaged file states cannot be trusted. The checksum is tested at the end.
+    // The stated size still gives the room, since a clip or a template is kept as read and a string that grows as it
+    // goes may end with twice the room that it needs.
     std::string bytes;
+    if (zip_stat_t entry; zip_stat(zip_, name.c_str(), 0, &entry) == 0 && (entry.valid & ZIP_STAT_SIZE)) {
+        bytes.reserve(static_cast<size_t>(std::min(entry.size, kMostRoomAtOnce)));
+    }
     zip_int64_t count = -1;
     if (zip_file_t* file = zip_fopen(zip_, name.c_str(), 0)) {
         std::array<char, 1 << 16> piece;

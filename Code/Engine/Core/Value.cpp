@@ -120,10 +120,22 @@ Value::Value(double number) : kind_(Kind::Real), real_(number) {}
 Value::Value(const char* text) : Value(std::string(text)) {}
 Value::Value(std::string_view text) : Value(std::string(text)) {}
 Value::Value(std::string text) : kind_(Kind::String), text_(std::move(text)) {}
-Value::Value(Array items) : kind_(Kind::Array), items_(std::move(items)) {}
-Value::Value(Map members) : kind_(Kind::Map), members_(std::move(members)) {}
-Value::Value(const Value&) = default;
-Value::Value(Value&&) noexcept = default;
+Value::Value(Array items)
+    : kind_(Kind::Array), children_(std::make_unique<Children>(Children{.items = std::move(items)})) {}
+Value::Value(Map members)
+    : kind_(Kind::Map), children_(std::make_unique<Children>(Children{.members = std::move(members)})) {}
+Value::Value(const Value& other)
+    : kind_(other.kind_),
+      integer_(other.integer_),
+      real_(other.real_),
+      text_(other.text_),
+      children_(other.children_ ? std::make_unique<Children>(*other.children_) : nullptr) {}
+Value::Value(Value&& other) noexcept
+    : kind_(other.kind_),
+      integer_(other.integer_),
+      real_(other.real_),
+      text_(std::move(other.text_)),
+      children_(std::move(other.children_)) {}
 Value& Value::operator=(const Value& other) { return *this = Value(other); }
 Value::~Value() = default;
 
@@ -134,10 +146,19 @@ Value& Value::operator=(Value&& other) noexcept {
     integer_ = taken.integer_;
     real_ = taken.real_;
     text_.swap(taken.text_);
-    items_.swap(taken.items_);
-    members_.swap(taken.members_);
+    children_.swap(taken.children_);
     return *this;
 }
+
+constinit const Value::Children Value::kNoChildren;
+
+Value::Children& Value::Own() {
+    if (!children_) children_ = std::make_unique<Children>();
+    return *children_;
+}
+
+Value::Array& Value::Items() { return Own().items; }
+Value::Map& Value::Members() { return Own().members; }
 
 std::optional<Value> Value::Parse(std::string_view text, std::string* error) {
     try {
@@ -179,11 +200,12 @@ const Value& Value::operator[](std::string_view key) const {
     return member ? *member : kNull;
 }
 
-const Value& Value::operator[](size_t index) const { return index < items_.size() ? items_[index] : kNull; }
+const Value& Value::operator[](size_t index) const { return index < Items().size() ? Items()[index] : kNull; }
 
 const Value* Value::Find(std::string_view key) const {
-    const auto found = std::ranges::find(members_, key, &Member::key);
-    return found == members_.end() ? nullptr : &found->value;
+    const Map& members = Members();
+    const auto found = std::ranges::find(members, key, &Member::key);
+    return found == members.end() ? nullptr : &found->value;
 }
 
 Value* Value::Find(std::string_view key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }
@@ -191,23 +213,25 @@ Value* Value::Find(std::string_view key) { return const_cast<Value*>(std::as_con
 Value& Value::Set(std::string_view key, Value value) {
     if (!IsMap()) *this = Map{};
     if (Value* member = Find(key)) return *member = std::move(value);
-    members_.push_back({std::string(key), std::move(value)});
-    return members_.back().value;
+    Map& members = Members();
+    members.push_back({std::string(key), std::move(value)});
+    return members.back().value;
 }
 
 void Value::Erase(std::string_view key) {
-    std::erase_if(members_, [key = std::string(key)](const Member& member) { return member.key == key; });
+    if (!children_) return;
+    std::erase_if(children_->members, [key = std::string(key)](const Member& member) { return member.key == key; });
 }
 
 Value& Value::Push(Value item) {
     if (!IsArray()) *this = Array{};
-    return items_.emplace_back(std::move(item));
+    return Items().emplace_back(std::move(item));
 }
 
 bool Value::operator==(const Value& other) const {
     if (IsNumber() && other.IsNumber() && kind_ != other.kind_) return real_ == other.real_;
     return kind_ == other.kind_ && integer_ == other.integer_ && real_ == other.real_ && text_ == other.text_ &&
-           items_ == other.items_ && members_ == other.members_;
+           Items() == other.Items() && Members() == other.Members();
 }
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,10 +53,10 @@ public:
     float AsFloat(float fallback = 0) const;
     double AsDouble(double fallback = 0) const;
     const std::string& AsString() const { return text_; }
-    const Array& Items() const { return items_; }
-    Array& Items() { return items_; }
-    const Map& Members() const { return members_; }
-    Map& Members() { return members_; }
+    const Array& Items() const;
+    Array& Items();
+    const Map& Members() const;
+    Map& Members();
 
     const Value& operator[](std::string_view key) const;
     const Value& operator[](size_t index) const;
@@ -72,12 +73,16 @@ public:
 private:
     enum class Kind : std::uint8_t { Null, Bool, Integer, Real, String, Array, Map };
 
+    // Only lists and maps have room for items and members, so that the many values that are neither stay small.
+    struct Children;
+    static const Children kNoChildren;
+    Children& Own();
+
     Kind kind_ = Kind::Null;
     std::int64_t integer_ = 0;
     double real_ = 0;
     std::string text_;
-    Array items_;
-    Map members_;
+    std::unique_ptr<Children> children_;
 };
 
 struct Value::Member {
@@ -85,5 +90,13 @@ struct Value::Member {
     Value value;
     bool operator==(const Member&) const = default;
 };
+
+struct Value::Children {
+    Array items;
+    Map members;
+};
+
+inline const Value::Array& Value::Items() const { return children_ ? children_->items : kNoChildren.items; }
+inline const Value::Map& Value::Members() const { return children_ ? children_->members : kNoChildren.members; }
 
 }  // namespace Engine

@@ -37,8 +37,6 @@ public:
     // Without pixels, it is to be filled by updates.
     virtual TextureId CreateTexture(Format format, int width, int height, const std::uint8_t* pixels) = 0;
     virtual void UpdateTexture(TextureId texture, Area area, const std::uint8_t* pixels) = 0;
-    // Makes a texture taller. It keeps its rows; the new ones are to be filled by updates.
-    virtual void GrowTexture(TextureId texture, int height) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
     virtual std::size_t TextureBytes() const = 0;
 

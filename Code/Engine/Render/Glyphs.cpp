@@ -123,14 +123,30 @@ struct Glyphs::Face {
     std::unordered_map<char32_t, std::optional<Glyph>> glyphs;
 };
 
-// Filled in shelves, left to right and top to bottom.
+std::vector<std::uint8_t> Clear(int rows) { return std::vector<std::uint8_t>(static_cast<size_t>(rows) * kPagePixels); }
+
+// Filled in shelves, left to right and top to bottom. The device keeps the field; here are only the rows that are
+// still to be sent to it, and those of the shelf being filled, which are sent again whole as glyphs join it.
 struct Glyphs::Page {
-    std::vector<std::uint8_t> pixels = std::vector<std::uint8_t>(static_cast<size_t>(kPagePixels) * kPagePixels);
-    DeviceTexture texture{*GetPlatform().graphics, Graphics::Format::Distance, kPagePixels, kPagePixels, pixels.data()};
+    DeviceTexture texture{*GetPlatform().graphics, Graphics::Format::Distance, kPagePixels, kPagePixels,
+                          Clear(kPagePixels).data()};
     int x = 0, shelfTop = 0, shelfBottom = 0;
     std::optional<int> firstNewRow;
+    std::vector<std::uint8_t> rows;  // from `firstRow` on
+    int firstRow = 0;
 
-    std::uint8_t* Row(int y) { return pixels.data() + static_cast<ptrdiff_t>(y) * kPagePixels; }
+    std::uint8_t* Row(int y) {
+        const size_t end = static_cast<size_t>(y + 1 - firstRow) * kPagePixels;
+        if (rows.size() < end) rows.resize(end);
+        return rows.data() + static_cast<ptrdiff_t>(y - firstRow) * kPagePixels;
+    }
+    // Lets go of the rows above `top`, which have been sent.
+    void Forget(int top) {
+        if (top <= firstRow) return;
+        const size_t gone = std::min(rows.size(), static_cast<size_t>(top - firstRow) * kPagePixels);
+        rows = std::vector<std::uint8_t>(rows.begin() + static_cast<ptrdiff_t>(gone), rows.end());
+        firstRow = top;
+    }
 };
 
 Glyphs::Glyphs() : language(GetPlatform().language) {
@@ -263,11 +279,14 @@ Glyphs::Page& Glyphs::PageWithRoom(int width, int height) {
 
 void Glyphs::UploadNew() {
     for (const auto& page : pages_) {
-        if (!page->firstNewRow) continue;
-        const int first = *page->firstNewRow;
-        GetPlatform().graphics->UpdateTexture(page->texture.Id(), {0, first, kPagePixels, page->shelfBottom - first},
-                                              page->Row(first));
-        page->firstNewRow.reset();
+        if (page->firstNewRow) {
+            const int first = *page->firstNewRow;
+            GetPlatform().graphics->UpdateTexture(page->texture.Id(),
+                                                  {0, first, kPagePixels, page->shelfBottom - first}, page->Row(first));
+            page->firstNewRow.reset();
+        }
+        // A page that is not the last takes no more glyphs.
+        page->Forget(page == pages_.back() ? page->shelfTop : kPagePixels);
     }
 }
 

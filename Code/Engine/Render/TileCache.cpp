@@ -1,11 +1,14 @@
 #include "Engine/Render/TileCache.h"
 
 #include <algorithm>
+#include <bit>
+#include <bitset>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <limits>
 #include <mutex>
+#include <span>
 #include <thread>
 #include <unordered_set>
 
@@ -22,11 +25,23 @@ constexpr int kSlotsAcross = TileCache::kSide / Tile::kSide;
 // A level is left once the next would not be magnified. Not at 2 exactly, where much of the interface is drawn.
 constexpr float kMostShrink = 2.1f;
 constexpr float kCoarsenessStep = 1.25f, kMostCoarseness = 8;
-// A tile unseen for this many frames makes room before the texture grows, as those of the loading window do.
-constexpr long kStaleFrames = 60;
 // Tiles on their way at once, and the threads that unpack them besides the one that draws.
 constexpr size_t kInFlight = 32;
 constexpr unsigned kMostHelpers = 3;
+
+// A row of a tile, a bit for each pixel, the first pixel in the lowest bit of the first word.
+constexpr int kWord = 64;
+using Words = std::array<std::uint64_t, Tile::kSide / kWord>;
+
+// The first pixel from `from` on that is opaque, or clear; the tile's side if there is none.
+int NextBit(const Words& words, int from, bool opaque) {
+    for (int index = from / kWord; index < std::ssize(words); ++index) {
+        std::uint64_t word = opaque ? words[index] : ~words[index];
+        if (index == from / kWord) word &= ~std::uint64_t{0} << (from % kWord);
+        if (word != 0) return index * kWord + std::countr_zero(word);
+    }
+    return Tile::kSide;
+}
 
 int LeftOf(int slot) { return slot % kSlotsAcross * Tile::kSide; }
 int TopOf(int slot) { return slot / kSlotsAcross * Tile::kSide; }
@@ -68,17 +83,18 @@ TileCache::Ink InkOf(const Tile::Pixels& pixels, Tile tile) {
 
 using OpaqueRows = std::array<std::bitset<Tile::kSide>, Tile::kSide>;
 
-OpaqueRows OpaqueOf(const Tile::Pixels& pixels) {
+// Also as words, from which runs are quickly found.
+OpaqueRows OpaqueOf(const Tile::Pixels& pixels, std::array<Words, Tile::kSide>& words) {
     OpaqueRows rows;
     for (int y = 0; y < Tile::kSide; ++y) {
         // Gathered a word at a time rather than bit by bit.
         std::bitset<Tile::kSide> row;
-        constexpr int kWord = 64;
         for (int x = Tile::kSide - kWord; x >= 0; x -= kWord) {
             std::uint64_t word = 0;
             const std::uint8_t* alpha = &pixels[(static_cast<size_t>(y) * Tile::kSide + x) * Tile::kChannels + kAlpha];
             for (int i = 0; i < kWord; ++i) word |= std::uint64_t{alpha[i * Tile::kChannels] == kOpaque} << i;
             row = row << kWord | std::bitset<Tile::kSide>(word);
+            words[y][x / kWord] = word;
         }
         rows[y] = row;
     }
@@ -135,17 +151,29 @@ struct TileCache::Loading {
     bool unpacked = false;
     Tile::Pixels pixels;
     Ink ink;
-    OpaqueRows opaque;
     bool allOpaque = false;
     Solid solid;
+    std::array<std::uint16_t, Tile::kSide + 1> rowStarts{};
+    std::vector<Run> runs;
 
     void Unpack() {
         unpacked = UnpackTile(packed, pixels);
         if (!unpacked) return;
         ink = InkOf(pixels, tile);
-        opaque = OpaqueOf(pixels);
+        std::array<Words, Tile::kSide> words;
+        const OpaqueRows opaque = OpaqueOf(pixels, words);
         allOpaque = std::ranges::all_of(opaque, [](const auto& row) { return row.all(); });
         solid = allOpaque ? Solid{} : SolidOf(opaque, tile);
+        runs.clear();
+        for (int y = 0; y < Tile::kSide; ++y) {
+            rowStarts[y] = static_cast<std::uint16_t>(runs.size());
+            for (int first = NextBit(words[y], 0, true); first < Tile::kSide;) {
+                const int end = NextBit(words[y], first, false);
+                runs.push_back({static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(end - 1)});
+                first = NextBit(words[y], end, true);
+            }
+        }
+        rowStarts[Tile::kSide] = static_cast<std::uint16_t>(runs.size());
     }
 };
 
@@ -236,28 +264,16 @@ private:
     std::vector<std::jthread> helpers_;
 };
 
-// The device clears a new texture, which takes long, and the room that it takes would mostly lie unused.
 TileCache::TileCache(Graphics& graphics)
-    : graphics_(graphics),
-      texture_(graphics, Graphics::Format::Picture, kSide, kFirstRows, nullptr),
-      slots_(static_cast<size_t>(kSlotsAcross) * (kFirstRows / Tile::kSide)),
-      opaque_(slots_.size()) {}
+    : graphics_(graphics), texture_(graphics, Graphics::Format::Picture, kSide, kSide, nullptr), slots_(kSlots) {}
 
 TileCache::~TileCache() = default;
-
-void TileCache::Grow() {
-    rows_ = std::min(rows_ + kGrowthRows, kSide);
-    graphics_.GrowTexture(Id(), rows_);
-    slots_.resize(static_cast<size_t>(kSlotsAcross) * (rows_ / Tile::kSide));
-    opaque_.resize(slots_.size());
-    grown_ = true;
-}
 
 void TileCache::BeginFrame() {
     ++frame_;
     drawn_ = loaded_ = 0;
     sharp_ = true;
-    overflowed_ = grown_ = false;
+    overflowed_ = false;
 }
 
 int TileCache::LevelFor(float shrink) const {
@@ -317,16 +333,10 @@ void TileCache::Load(const Texture& texture, Tile tile) {
         (*page)[index] = kClear;
         return;
     }
-    auto oldest = std::ranges::min_element(slots_, {}, &Slot::lastDrawn);
-    if (oldest->page && oldest->lastDrawn > frame_ - kStaleFrames && rows_ < kSide) {
-        const size_t first = slots_.size();
-        Grow();
-        oldest = slots_.begin() + static_cast<std::ptrdiff_t>(first);
-    }
+    const auto oldest = std::ranges::min_element(slots_, {}, &Slot::lastDrawn);
     if (oldest->page) (*oldest->page)[oldest->tile] = kAbsent;
     *oldest = {page, index, 0, kShowsEverywhere};
     const int slot = (*page)[index] = static_cast<int>(oldest - slots_.begin());
-    opaque_[slot] = {};
     ++loaded_;
     if (when == kNow) {
         now_->slot = slot;
@@ -349,7 +359,8 @@ bool TileCache::Place(const Loading& loading) {
     graphics_.UpdateTexture(Id(), {LeftOf(loading.slot), TopOf(loading.slot), Tile::kSide, Tile::kSide},
                             loading.pixels.data());
     slot.ink = loading.ink;
-    opaque_[loading.slot] = loading.opaque;
+    slot.rowStarts = loading.rowStarts;
+    slot.runs = loading.runs;
     slot.opaque = loading.allOpaque;
     slot.solid = loading.solid;
     return true;
@@ -382,11 +393,15 @@ bool TileCache::IsOpaque(const Texture& texture, const Rect& area, int level) co
     for (int column = left / Tile::kInside; column <= right / Tile::kInside; ++column) {
         const int start = column * Tile::kInside;
         const int first = std::max(left - start, 0), last = std::min(right - start, Tile::kInside - 1);
-        const auto wanted = std::bitset<Tile::kSide>().set() >> (Tile::kSide - 1 - last + first)
-                                                                    << (first + Tile::kRim);
+        const int from = first + Tile::kRim, to = last + Tile::kRim;
         for (int y = top; y <= bottom; ++y) {
             const int slot = (*page)[grid.Index({level, column, y / Tile::kInside})];
-            if (slot < 0 || (wanted & ~opaque_[slot][y % Tile::kInside + Tile::kRim]).any()) return false;
+            if (slot < 0) return false;
+            const Slot& held = slots_[slot];
+            const int row = y % Tile::kInside + Tile::kRim;
+            const auto runs =
+                std::span(held.runs).subspan(held.rowStarts[row], held.rowStarts[row + 1] - held.rowStarts[row]);
+            if (std::ranges::none_of(runs, [&](Run run) { return run.first <= from && run.last >= to; })) return false;
         }
     }
     return true;
@@ -397,10 +412,9 @@ TileCache::Placed TileCache::Draw(int slot, Tile tile) {
     slots_[slot].lastDrawn = frame_;
     const Vec2 origin{static_cast<float>(LeftOf(slot) + Tile::kRim - tile.column * Tile::kInside),
                       static_cast<float>(TopOf(slot) + Tile::kRim - tile.row * Tile::kInside)};
-    const Vec2 size{static_cast<float>(kSide), static_cast<float>(rows_)};
-    const float levelSize = static_cast<float>(1 << tile.level);
-    return {{origin.x / size.x, origin.y / size.y},
-            {1 / (size.x * levelSize), 1 / (size.y * levelSize)},
+    const float side = static_cast<float>(kSide), levelSize = static_cast<float>(1 << tile.level);
+    return {origin / side,
+            {1 / (side * levelSize), 1 / (side * levelSize)},
             &slots_[slot].ink,
             slots_[slot].opaque,
             &slots_[slot].solid};
@@ -408,8 +422,6 @@ TileCache::Placed TileCache::Draw(int slot, Tile tile) {
 
 bool TileCache::EndFrame() {
     if (!FinishLoads()) return false;
-    // What was placed before it grew is placed wrongly now.
-    if (grown_) return false;
     if (overflowed_ && coarseness_ < kMostCoarseness) {
         coarseness_ *= kCoarsenessStep;
         return false;

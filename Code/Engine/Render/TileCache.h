@@ -3,7 +3,7 @@
 #pragma once
 
 #include <array>
-#include <bitset>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -18,9 +18,8 @@ class Texture;
 
 class TileCache {
 public:
-    // Its width, and its height, which it has from the start: growing would stall the frame that needs the room.
+    // Its width and height. It has them from the start: growing would stall the frame that needs the room.
     static constexpr int kSide = 4096;
-    static constexpr int kFirstRows = kSide, kGrowthRows = kSide / 4;
     static constexpr int kSlots = (kSide / Tile::kSide) * (kSide / Tile::kSide);
     // While the camera flies in, this many tiles a frame replace coarser ones; the others wait for the next frames.
     static constexpr int kSharpenedAFrame = 16;
@@ -54,14 +53,18 @@ public:
     std::optional<Placed> Use(const Texture& texture, Tile tile);
     // Whether an area of a page, in its full-size pixels, is known to hide what lies behind it.
     bool IsOpaque(const Texture& texture, const Rect& area) const;
-    // False when the frame's tiles did not fit, or the texture grew, or a tile turned out damaged. It is then to be
-    // gathered again, and will take coarser tiles if they did not fit.
+    // False when the frame's tiles did not fit, or a tile turned out damaged. It is then to be gathered again, and will
+    // take coarser tiles if they did not fit.
     bool EndFrame();
     // Whether the last frame had every tile as fine as it wanted it.
     bool Sharp() const { return sharp_; }
 
 private:
     using SlotsOfPage = std::vector<int>;  // for each of its tiles
+    // Columns of a tile's row, its rim included, from `first` to `last`, that are opaque.
+    struct Run {
+        std::uint8_t first = 0, last = 0;
+    };
     struct Slot {
         std::shared_ptr<SlotsOfPage> page;
         int tile = 0;
@@ -69,6 +72,10 @@ private:
         Ink ink;
         bool opaque = false;
         Solid solid;
+        // Row y's opaque runs are `runs[rowStarts[y]]` up to the next row's. Few rows have more than one or two, so
+        // this takes a fraction of the room of a bit for each pixel.
+        std::array<std::uint16_t, Tile::kSide + 1> rowStarts{};
+        std::vector<Run> runs;
     };
 
     // A frame's first tiles are unpacked at once. Those beyond kSharpenedAFrame, which the coarsest level and stand-ins
@@ -83,16 +90,13 @@ private:
     bool FinishLoads();
     bool IsOpaque(const Texture& texture, const Rect& area, int level) const;
     Placed Draw(int slot, Tile tile);
-    void Grow();
 
     Graphics& graphics_;
     DeviceTexture texture_;
-    int rows_ = kFirstRows;  // of pixels
     std::vector<Slot> slots_;
-    std::vector<std::array<std::bitset<Tile::kSide>, Tile::kSide>> opaque_;  // for each slot, row and pixel
     long frame_ = 0;
     int drawn_ = 0, loaded_ = 0;  // tiles, in this frame
-    bool sharp_ = true, overflowed_ = false, grown_ = false;
+    bool sharp_ = true, overflowed_ = false;
     float coarseness_ = 1;  // above 1 only on a screen so large that its tiles would not fit
     std::unique_ptr<Loading> now_;
     std::unique_ptr<Loads> loads_;

@@ -58,11 +58,25 @@ void Build(Node& node, const Value& description, std::vector<Unloaded>& unloaded
     settings.ReportUnread();
 }
 
+// Lists and maps as read keep room to spare. A template is kept for the whole run, so that is worth giving back where
+// it costs no frame.
+void GiveBackRoom(Value& value) {
+    if (value.IsArray()) {
+        value.Items().shrink_to_fit();
+        for (Value& item : value.Items()) GiveBackRoom(item);
+    } else if (value.IsMap()) {
+        value.Members().shrink_to_fit();
+        for (Value::Member& member : value.Members()) GiveBackRoom(member.value);
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<void> Template::Parse(std::string_view bytes) {
     std::optional<Value> root = Value::Parse(bytes);
-    return root && root->IsMap() ? std::make_shared<Template>(std::move(*root)) : nullptr;
+    if (!root || !root->IsMap()) return nullptr;
+    GiveBackRoom(*root);
+    return std::make_shared<Template>(std::move(*root));
 }
 
 std::shared_ptr<Template> Template::Decode(std::string_view bytes) {

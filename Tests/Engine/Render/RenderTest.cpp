@@ -226,10 +226,10 @@ TEST_F(TileCacheTest, TheTilesUnseenTheLongestMakeRoom) {
     EXPECT_GE(LoadedUntilSharp(), kTiles);
 }
 
-// A texture that grows stalls the frame in which it does (its pixels go through the processor twice), and that is the
-// frame that opens a window: so it is whole from the start, and what was seen least lately makes room.
-TEST_F(TileCacheTest, TheTextureIsWholeFromTheStartAndMakesRoomRatherThanGrow) {
-    constexpr int kPages = TileCache::kFirstRows / Tile::kSide * (TileCache::kSide / Tile::kSide) / kTiles - 1;
+// Frames that each fit, but together hold more than the texture, are all drawn sharp: what was seen least lately makes
+// room.
+TEST_F(TileCacheTest, FramesThatEachFitAreDrawnSharpThoughTogetherTheyHoldMoreThanTheTexture) {
+    constexpr int kPages = TileCache::kSlots / kTiles - 1;
     const auto show = [&](int pages) {
         std::vector<Node*> shown;
         for (int i = 0; i < pages; ++i) shown.push_back(&Show(700).GetNode());
@@ -241,7 +241,6 @@ TEST_F(TileCacheTest, TheTextureIsWholeFromTheStartAndMakesRoomRatherThanGrow) {
     for (int i = 0; i < 100; ++i) LoadedByAFrame();
     show(kPages);
     show(2);
-    EXPECT_EQ(graphics.grownTo, 0);
 }
 
 TEST_F(TileCacheTest, AFrameThatDoesNotFitIsDrawnWholeButCoarserAndDoesNotThrash) {
