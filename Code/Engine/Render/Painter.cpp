@@ -149,9 +149,10 @@ void Painter::DrawPolygon(const Sprite& sprite, std::span<const Corner> corners,
     TileCache& tiles = *renderer_.tiles_;
     const TileGrid grid = sprite.texture->Grid();
     const int level = tiles.LevelFor(shrink), span = Tile::Span(level);
+    const bool refines = tiles.Refines(shrink);
     ForEachBand(polygon, &Vertex::v, span, grid.Rows(level), [&](Polygon& band, int row) {
         ForEachBand(band, &Vertex::u, span, grid.Columns(level), [&](Polygon& piece, int column) {
-            const auto placed = tiles.Use(*sprite.texture, {level, column, row});
+            const auto placed = tiles.Use(*sprite.texture, {level, column, row}, refines);
             if (!placed) return;
             // Where the tile is clear nothing would change, yet every pixel would cost its time. As in hiding, a cut
             // that ends on a slanting side could open pinholes.

@@ -43,6 +43,12 @@ int NextBit(const Words& words, int from, bool opaque) {
     return Tile::kSide;
 }
 
+int LevelAt(float shrink, float coarseness) {
+    int level = 0;
+    for (shrink *= coarseness; shrink > kMostShrink && level + 1 < Tile::kLevels; shrink /= 2) ++level;
+    return level;
+}
+
 int LeftOf(int slot) { return slot % kSlotsAcross * Tile::kSide; }
 int TopOf(int slot) { return slot / kSlotsAcross * Tile::kSide; }
 
@@ -271,18 +277,19 @@ TileCache::~TileCache() = default;
 
 void TileCache::BeginFrame() {
     ++frame_;
-    drawn_ = loaded_ = 0;
+    drawn_ = loaded_ = wanted_ = 0;
     sharp_ = true;
     overflowed_ = false;
 }
 
-int TileCache::LevelFor(float shrink) const {
-    int level = 0;
-    for (shrink *= coarseness_; shrink > kMostShrink && level + 1 < Tile::kLevels; shrink /= 2) ++level;
-    return level;
+int TileCache::LevelFor(float shrink) const { return LevelAt(shrink, coarseness_); }
+
+bool TileCache::Refines(float shrink) const {
+    return coarseness_ > 1 &&
+           LevelAt(shrink, std::max(coarseness_ / kCoarsenessStep, 1.0f)) < LevelAt(shrink, coarseness_);
 }
 
-std::optional<TileCache::Placed> TileCache::Use(const Texture& texture, Tile tile) {
+std::optional<TileCache::Placed> TileCache::Use(const Texture& texture, Tile tile, bool refines) {
     const TileGrid grid = texture.Grid();
     if (!texture.handle) texture.handle = std::make_shared<SlotsOfPage>(grid.Count(), kAbsent);
     const SlotsOfPage& page = *static_cast<SlotsOfPage*>(texture.handle.get());
@@ -307,7 +314,7 @@ std::optional<TileCache::Placed> TileCache::Use(const Texture& texture, Tile til
     }
     if (slot == kAbsent) Load(texture, tile);
     if (slot < 0) return std::nullopt;
-    return Draw(slot, tile);
+    return Draw(slot, tile, refines);
 }
 
 void TileCache::Load(const Texture& texture, Tile tile) {
@@ -407,9 +414,14 @@ bool TileCache::IsOpaque(const Texture& texture, const Rect& area, int level) co
     return true;
 }
 
-TileCache::Placed TileCache::Draw(int slot, Tile tile) {
-    if (slots_[slot].lastDrawn != frame_) ++drawn_;
-    slots_[slot].lastDrawn = frame_;
+TileCache::Placed TileCache::Draw(int slot, Tile tile, bool refines) {
+    Slot& held = slots_[slot];
+    if (held.lastDrawn != frame_) ++drawn_;
+    held.lastDrawn = frame_;
+    // One step finer, art that refines takes the four tiles of the next level in place of this one.
+    long& counted = refines ? held.drawnRefining : held.drawnPlainly;
+    if (counted != frame_) wanted_ += refines ? 4 : 1;
+    counted = frame_;
     const Vec2 origin{static_cast<float>(LeftOf(slot) + Tile::kRim - tile.column * Tile::kInside),
                       static_cast<float>(TopOf(slot) + Tile::kRim - tile.row * Tile::kInside)};
     const float side = static_cast<float>(kSide), levelSize = static_cast<float>(1 << tile.level);
@@ -426,8 +438,10 @@ bool TileCache::EndFrame() {
         coarseness_ *= kCoarsenessStep;
         return false;
     }
-    // A finer level has up to four times the tiles, so this never leads straight back into an overflow.
-    if (sharp_ && drawn_ < kSlots / 4) coarseness_ = std::max(coarseness_ / kCoarsenessStep, 1.0f);
+    // A finer level has up to four times the tiles, so neither leads straight back into an overflow.
+    if (sharp_ && (drawn_ < kSlots / 4 || wanted_ <= kSlots)) {
+        coarseness_ = std::max(coarseness_ / kCoarsenessStep, 1.0f);
+    }
     return true;
 }
 

@@ -49,8 +49,10 @@ public:
     void BeginFrame();
     // The level for art that is drawn with so many of its pixels to one of the screen.
     int LevelFor(float shrink) const;
+    // Whether such art would take a finer level if the cache were less crowded.
+    bool Refines(float shrink) const;
     // Loads the tile if need be. None when it shows nothing, or when this frame's tiles fill the cache.
-    std::optional<Placed> Use(const Texture& texture, Tile tile);
+    std::optional<Placed> Use(const Texture& texture, Tile tile, bool refines = false);
     // Whether an area of a page, in its full-size pixels, is known to hide what lies behind it.
     bool IsOpaque(const Texture& texture, const Rect& area) const;
     // False when the frame's tiles did not fit, or a tile turned out damaged. It is then to be gathered again, and will
@@ -76,6 +78,7 @@ private:
         // this takes a fraction of the room of a bit for each pixel.
         std::array<std::uint16_t, Tile::kSide + 1> rowStarts{};
         std::vector<Run> runs;
+        long drawnPlainly = 0, drawnRefining = 0;  // the last frames in which art that refines did not, or did, use it
     };
 
     // A frame's first tiles are unpacked at once. Those beyond kSharpenedAFrame, which the coarsest level and stand-ins
@@ -89,13 +92,14 @@ private:
     bool Place(const Loading& loading);
     bool FinishLoads();
     bool IsOpaque(const Texture& texture, const Rect& area, int level) const;
-    Placed Draw(int slot, Tile tile);
+    Placed Draw(int slot, Tile tile, bool refines = false);
 
     Graphics& graphics_;
     DeviceTexture texture_;
     std::vector<Slot> slots_;
     long frame_ = 0;
     int drawn_ = 0, loaded_ = 0;  // tiles, in this frame
+    int wanted_ = 0;              // the most tiles that this frame would take one step less coarse
     bool sharp_ = true, overflowed_ = false;
     float coarseness_ = 1;  // above 1 only on a screen so large that its tiles would not fit
     std::unique_ptr<Loading> now_;

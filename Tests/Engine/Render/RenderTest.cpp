@@ -251,6 +251,19 @@ TEST_F(TileCacheTest, AFrameThatDoesNotFitIsDrawnWholeButCoarserAndDoesNotThrash
     EXPECT_EQ(LoadedByAFrame(), 0);
 }
 
+// Coarser art takes up to a quarter of the tiles; once the finer ones would all fit again, the art sharpens back.
+TEST_F(TileCacheTest, ArtThatWasDrawnCoarserForWantOfRoomIsDrawnFinelyOnceItFitsAgain) {
+    constexpr int kFitting = TileCache::kSlots / kTiles;
+    std::vector<Node*> shown;
+    for (int i = 0; i <= kFitting; ++i) shown.push_back(&Show(700).GetNode());
+    LoadedUntilSharp();
+    EXPECT_EQ(TilesDrawn(), (kFitting + 1) * kTiles / 4);
+    shown.back()->SetActive(false);
+    LoadedByAFrame();
+    LoadedUntilSharp();
+    EXPECT_EQ(TilesDrawn(), kFitting * kTiles);
+}
+
 TEST_F(TileCacheTest, OnlyWhatIsOpaqueAllOverSavesDrawingWhatLiesBehindIt) {
     // Opaque tiles leave out what the first draw call holds under them, so the block must come in a later one.
     Show(10);
