@@ -229,12 +229,7 @@ public:
                 finished_.wait(lock);
                 continue;
             }
-            Loading* next = queue_.front();
-            queue_.pop_front();
-            lock.unlock();
-            next->Unpack();
-            lock.lock();
-            done_.insert(next);
+            UnpackNext(lock);
         }
         done_.erase(oldest);
         first_ = (first_ + 1) % kInFlight;
@@ -248,14 +243,19 @@ private:
         for (;;) {
             wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
             if (stopping_) return;
-            Loading* next = queue_.front();
-            queue_.pop_front();
-            lock.unlock();
-            next->Unpack();
-            lock.lock();
-            done_.insert(next);
+            UnpackNext(lock);
             finished_.notify_all();
         }
+    }
+
+    // Takes the first tile not yet taken, and unpacks it without holding the lock.
+    void UnpackNext(std::unique_lock<std::mutex>& lock) {
+        Loading* next = queue_.front();
+        queue_.pop_front();
+        lock.unlock();
+        next->Unpack();
+        lock.lock();
+        done_.insert(next);
     }
 
     // Only the thread that draws uses these.
