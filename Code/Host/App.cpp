@@ -12,6 +12,7 @@
 
 #include "Engine/Assets/Resources.h"
 #include "Engine/Render/Renderer.h"
+#include "Engine/Scene/Scene.h"
 #include "Game/Registration.h"
 #include "Host/Desktop.h"
 #include "Host/PointerEvents.h"
@@ -56,8 +57,9 @@ App::App(const std::filesystem::path& package, const std::filesystem::path& data
     platform_.audio = speaker_.get();
     platform_.web = &web_;
     platform_.native = &native_;
-    // The game starts on a thread of its own while the window and its drawing device open, which take as long. Until
-    // they are open it has no graphics, and it is the only one to touch the runtime.
+    // The game starts on a thread of its own while the window and its drawing device open, which take as long, and its
+    // behaviours start there too rather than in the first frame. Until they are open it has no graphics, and it is the
+    // only one to touch the runtime.
     platform_.screenSize = window_.ExpectedPicture();
     std::shared_ptr<Engine::Sprite> icon;
     std::exception_ptr failure;
@@ -66,6 +68,11 @@ App::App(const std::filesystem::path& package, const std::filesystem::path& data
             try {
                 icon = Engine::Resources::Load<Engine::Sprite>("icon");
                 Game::Start();
+                try {
+                    Engine::Service<Engine::Scene>().StartBehaviours();
+                } catch (const Engine::Stopped&) {
+                    // The run has failed and says why; it ends before its first frame.
+                }
             } catch (...) {
                 failure = std::current_exception();
             }
