@@ -98,6 +98,20 @@ TEST_F(SceneTest, RectanglesFollowTheirAnchors) {
     panel.rotation = 90;
     corner.SetPosition({7, 8, 9});
     EXPECT_LT(Length(corner.Position() - Vec3{7, 8, 9}), 1e-3);
+
+    // A walk down the tree, handed each parent's rectangle, finds what each node finds on its own.
+    panel.Child(0).yaw = 30;
+    corner.scale = {3, 1};
+    Rect outer, own;
+    const Affine panelToWorld = panel.ToWorld(outer);
+    const Rect inner = panel.Child(0).LocalRect(outer);
+    const Affine walked = panelToWorld * panel.Child(0).ToParent(outer) * corner.ToParent(inner);
+    EXPECT_EQ(outer, panel.LocalRect());
+    EXPECT_EQ(inner, panel.Child(0).LocalRect());
+    const Vec3 far{50, -20, 4};
+    EXPECT_EQ(corner.ToWorld(own).Point(far), walked.Point(far));
+    EXPECT_EQ(corner.ToWorld().Point(far), walked.Point(far));
+    EXPECT_EQ(own, corner.LocalRect());
 }
 
 Routine Count(int* count, Action each) {

@@ -151,29 +151,55 @@ Behaviour& Node::Add(std::unique_ptr<Behaviour> behaviour) {
 
 void Node::Remove(Behaviour& behaviour) { Service<Scene>().Retire(TakeOut(behaviours_, behaviour)); }
 
-Rect Node::LocalRect() const {
+// A node's place hangs from its parent's rectangle, which those of stretched anchors take from theirs in turn. Asked
+// for on its own, each climbs to the root; ToWorld comes down the tree once.
+Rect Node::LocalRect() const { return LocalRect(parent_ && anchorMin != anchorMax ? parent_->LocalRect() : Rect{}); }
+
+Rect Node::LocalRect(const Rect& parentRect) const {
     Vec2 extent = size;
-    if (parent_ && anchorMin != anchorMax) extent += parent_->LocalRect().Size() * (anchorMax - anchorMin);
+    if (parent_ && anchorMin != anchorMax) extent += parentRect.Size() * (anchorMax - anchorMin);
     return {-(extent * pivot), extent - extent * pivot};
 }
 
-Vec2 Node::AnchorPoint() const {
+Vec2 Node::AnchorPoint() const { return parent_ ? AnchorPoint(parent_->LocalRect()) : Vec2{}; }
+
+Vec2 Node::AnchorPoint(const Rect& parentRect) const {
     if (!parent_) return {};
-    const Rect frame = parent_->LocalRect();
-    return frame.min + frame.Size() * (anchorMin + (anchorMax - anchorMin) * pivot);
+    return parentRect.min + parentRect.Size() * (anchorMin + (anchorMax - anchorMin) * pivot);
 }
 
-Vec3 Node::Position() const { return parent_ ? parent_->ToWorld().Point(LocalPosition()) : LocalPosition(); }
+Affine Node::ToParent(const Rect& parentRect) const {
+    return Affine::From(offset + WithZ(AnchorPoint(parentRect), 0), rotation, scale, yaw);
+}
+
+Vec3 Node::Position() const {
+    if (!parent_) return LocalPosition();
+    Rect parentRect;
+    const Affine parentToWorld = parent_->ToWorld(parentRect);
+    return parentToWorld.Point(offset + WithZ(AnchorPoint(parentRect), 0));
+}
 
 void Node::SetPosition(Vec3 position) {
-    if (const auto toParent = (parent_ ? parent_->ToWorld() : Affine{}).Inverse()) {
-        SetLocalPosition(toParent->Point(position));
+    Rect parentRect;
+    if (const auto toParent = (parent_ ? parent_->ToWorld(parentRect) : Affine{}).Inverse()) {
+        offset = toParent->Point(position) - WithZ(AnchorPoint(parentRect), 0);
     }
 }
 
 Affine Node::ToWorld() const {
-    const Affine toParent = Affine::From(LocalPosition(), rotation, scale, yaw);
-    return parent_ ? parent_->ToWorld() * toParent : toParent;
+    Rect rect;
+    return ToWorld(rect);
+}
+
+Affine Node::ToWorld(Rect& localRect) const {
+    if (!parent_) {
+        localRect = LocalRect({});
+        return ToParent({});
+    }
+    Rect parentRect;
+    const Affine parentToWorld = parent_->ToWorld(parentRect);
+    localRect = LocalRect(parentRect);
+    return parentToWorld * ToParent(parentRect);
 }
 
 Affine Node::DrawnToParent() const {

@@ -122,6 +122,12 @@ public:
     Vec3 Position() const;
     void SetPosition(Vec3 position);
     Affine ToWorld() const;
+    // The same, and the node's LocalRect, which comes on the way.
+    Affine ToWorld(Rect& localRect) const;
+    // For a walk down the tree, which has the parent's LocalRect at hand and need not climb back up for it: the
+    // node's own, and the map into the parent's space.
+    Rect LocalRect(const Rect& parentRect) const;
+    Affine ToParent(const Rect& parentRect) const;
     // As it is drawn, overlays included: into the parent's space, and into the world.
     Affine DrawnToParent() const;
     Affine DrawnToWorld() const;
@@ -133,6 +139,7 @@ private:
     Node() = default;
 
     Vec2 AnchorPoint() const;
+    Vec2 AnchorPoint(const Rect& parentRect) const;
     std::unique_ptr<Node> Detach();
     void Remove(Behaviour& behaviour);
     void SyncActive();

@@ -13,7 +13,7 @@ namespace Engine {
 struct Paint;
 struct Sprite;
 
-class Image : public Drawable {
+class Image final : public Drawable {
 public:
     // The way in which the filled part grows; Radial goes clockwise from the top.
     enum class FillMode { Right, Left, Up, Down, Radial };

@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-class Text : public Drawable {
+class Text final : public Drawable {
 public:
     std::string text;
     // While `text` is the beginning of this, its letters stand where they will in the end: for typing a line out.

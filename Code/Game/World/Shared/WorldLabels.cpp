@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <tuple>
+#include <typeinfo>
 
 #include "Engine/Platform/Platform.h"
 #include "Engine/Render/Camera.h"
@@ -58,25 +59,24 @@ bool HasArea(const Rect& rect) { return rect.Size().x > 0 && rect.Size().y > 0; 
 void Extend(std::optional<Rect>& whole, const Rect& part) { whole = whole ? Around(*whole, part) : part; }
 
 // Whether the node shows a picture with something in it or a text with something to say. Its children are laid out
-// on the way, as drawing would, which may not have happened since they changed.
+// on the way, as drawing would, which may not have happened since they changed. Pictures and texts have no kinds of
+// their own, so that their type tells them apart more quickly than a cast.
 bool ArrangeAndShows(const Node& node) {
     bool shows = false;
     for (const auto& behaviour : node.GetBehaviours()) {
-        auto* visual = behaviour->IsRunning() ? dynamic_cast<Visual*>(behaviour.get()) : nullptr;
+        Visual* visual = behaviour->IsRunning() ? behaviour->AsVisual() : nullptr;
         if (!visual) continue;
         if (visual->GetRole() == Visual::Role::Arranges) visual->Arrange();
         if (visual->GetRole() != Visual::Role::Paints) continue;
-        if (const auto* image = dynamic_cast<const Image*>(visual)) {
-            shows = shows || (image->sprite && image->color.a >= kSeen);
-        } else if (const auto* text = dynamic_cast<const Text*>(visual)) {
-            shows = shows || !text->text.empty();
+        if (const std::type_info& type = typeid(*visual); type == typeid(Image)) {
+            const auto& image = static_cast<const Image&>(*visual);
+            shows = shows || (image.sprite && image.color.a >= kSeen);
+        } else if (type == typeid(Text)) {
+            shows = shows || !static_cast<const Text&>(*visual).text.empty();
         }
     }
     return shows;
 }
-
-// Without what animation lays over it, which is brought up to date only when the scene is drawn.
-Affine ToParent(const Node& node) { return Affine::From(node.LocalPosition(), node.rotation, node.scale, node.yaw); }
 
 // `toScreen` takes a local point to (x * depth, y * depth, depth) in the world, and to pixels under a screen canvas.
 std::optional<Rect> Project(const Rect& local, const Affine& toScreen, bool inWorld) {
@@ -90,14 +90,19 @@ std::optional<Rect> Project(const Rect& local, const Affine& toScreen, bool inWo
     return covered;
 }
 
-void CoverScreen(const Node& node, const Affine& toScreen, float largest, std::vector<Rect>& panels) {
+// Places are taken without what animation lays over them, which is brought up to date only when the scene is drawn.
+// The walk hands each node its parent's rectangle, taken once the parent was laid out.
+void CoverScreen(const Node& node, const Rect& parentRect, const Affine& toScreen, float largest,
+                 std::vector<Rect>& panels) {
     if (node.opacity < kSeen) return;
-    if (ArrangeAndShows(node)) {
-        const auto covered = Project(node.LocalRect(), toScreen, false);
+    const bool shows = ArrangeAndShows(node);
+    const Rect rect = node.LocalRect(parentRect);
+    if (shows) {
+        const auto covered = Project(rect, toScreen, false);
         if (HasArea(*covered) && covered->Size().x * covered->Size().y <= largest) panels.push_back(*covered);
     }
     for (const auto& child : node.Children()) {
-        if (child->Active()) CoverScreen(*child, toScreen * ToParent(*child), largest, panels);
+        if (child->Active()) CoverScreen(*child, rect, toScreen * child->ToParent(rect), largest, panels);
     }
 }
 
@@ -158,26 +163,28 @@ std::optional<Rect> WorldLabel::Covered(const Affine& worldToScreen) const {
         const_cast<WorldLabel*>(this)->FindParts(GetNode(), way);
         const_cast<WorldLabel*>(this)->found_ = true;
     }
-    const Affine toScreen = worldToScreen * GetNode().ToWorld();
+    Rect own;
+    const Affine toScreen = worldToScreen * GetNode().ToWorld(own);
     std::optional<Rect> covered;
     for (const Part& part : parts_) {
         const bool shows = part.image ? part.image->IsRunning() && part.image->sprite && part.image->color.a >= kSeen
                                       : part.text->IsRunning() && !part.text->text.empty();
         if (!shows) continue;
         Affine map = toScreen;
+        Rect drawn = own;
         bool seen = true;
         for (const Node* step : part.way) {
             seen = step->Active() && step->opacity >= kSeen;
             if (!seen) break;
-            map = map * ToParent(*step);
+            map = map * step->ToParent(drawn);
+            drawn = step->LocalRect(drawn);
         }
-        const Node& drawn = part.way.empty() ? GetNode() : *part.way.back();
         if (!seen) continue;
-        const auto rect = Project(drawn.LocalRect(), map, true);
+        const auto rect = Project(drawn, map, true);
         if (!rect) return std::nullopt;
         Extend(covered, *rect);
     }
-    if (const Rect own = GetNode().LocalRect(); !covered && HasArea(own)) return Project(own, toScreen, true);
+    if (!covered && HasArea(own)) return Project(own, toScreen, true);
     return covered;
 }
 
@@ -201,7 +208,10 @@ const std::vector<Rect>& LabelKeeper::HudPanels() {
     for (const char* part : {"Top", "Bottom"}) {
         const Node* controls = SceneRoot().Find(std::string(kHud) + part);
         if (controls && controls->ActiveInHierarchy()) {
-            CoverScreen(*controls, controls->ToWorld(), screen.x * screen.y * kLargestPanel, panels);
+            Rect around;
+            const Affine aroundToWorld = controls->Parent()->ToWorld(around);
+            CoverScreen(*controls, around, aroundToWorld * controls->ToParent(around),
+                        screen.x * screen.y * kLargestPanel, panels);
         }
     }
     return panels;
