@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <string>
 #include <tuple>
 #include <typeinfo>
@@ -38,6 +39,7 @@ constexpr long kPlacingFrames = 3;
 
 struct Labels {
     std::vector<Handle<WorldLabel>> all;
+    std::vector<std::uint32_t> basis;  // of the label at hand
     std::vector<Rect> hud;
     long hudFrame = -kHudFrames;
     std::vector<Rect> placedAgainst;
@@ -89,6 +91,35 @@ std::optional<Rect> Project(const Rect& local, const Affine& toScreen, bool inWo
     }
     return covered;
 }
+
+// A part is seen through each node on the way down to it.
+bool Seen(const Node& step) { return step.Active() && step.opacity >= kSeen; }
+
+// Everything that a label's rectangle on the screen is worked out from, bit for bit and in an order that leaves no
+// doubt which word is what, so that the same words again give the same rectangle.
+class Basis {
+public:
+    static constexpr size_t kPlaceWords = 16;
+    static constexpr size_t kMapWords = 12;
+
+    explicit Basis(std::uint32_t* words) : next_(words) {}
+    std::uint32_t* End() const { return next_; }
+
+    void Add(bool yes) { *next_++ = yes ? 1 : 0; }
+    void Add(float value) { *next_++ = std::bit_cast<std::uint32_t>(value); }
+    void Add(Vec2 v) { Add(v.x), Add(v.y); }
+    void Add(Vec3 v) { Add(v.x), Add(v.y), Add(v.z); }
+    void Add(const Affine& map) { Add(map.x), Add(map.y), Add(map.z), Add(map.origin); }
+    // All that its LocalRect and ToParent read, given its parent's rectangle.
+    void AddPlace(const Node& node) {
+        Add(node.Parent() != nullptr);
+        Add(node.offset), Add(node.size), Add(node.anchorMin), Add(node.anchorMax), Add(node.pivot), Add(node.scale);
+        Add(node.rotation), Add(node.yaw);
+    }
+
+private:
+    std::uint32_t* next_;
+};
 
 // Places are taken without what animation lays over them, which is brought up to date only when the scene is drawn.
 // The walk hands each node its parent's rectangle, taken once the parent was laid out.
@@ -155,26 +186,62 @@ void WorldLabel::FindParts(const Node& node, std::vector<const Node*>& way) {
     }
 }
 
-// The label's own opacity is its fade, which must not hide it from itself. Its own rectangle counts only when nothing
-// in it shows, as for a button that is drawn by the world around it.
+bool WorldLabel::Shows(const Part& part) {
+    return part.image ? part.image->IsRunning() && part.image->sprite && part.image->color.a >= kSeen
+                      : part.text->IsRunning() && !part.text->text.empty();
+}
+
 std::optional<Rect> WorldLabel::Covered(const Affine& worldToScreen) const {
     if (!found_) {
         std::vector<const Node*> way;
         const_cast<WorldLabel*>(this)->FindParts(GetNode(), way);
         const_cast<WorldLabel*>(this)->found_ = true;
+        for (const Part& part : parts_) partWords_ += 1 + (1 + Basis::kPlaceWords) * part.way.size();
     }
+    if (Described(worldToScreen)) covered_ = WorkOut(worldToScreen);
+    return covered_;
+}
+
+// The places of the label and all above it, and of what shows in it down to where it stops showing; whether any of it
+// has changed since the last time.
+bool WorldLabel::Described(const Affine& worldToScreen) const {
+    size_t most = Basis::kMapWords + partWords_;
+    for (const Node* node = &GetNode(); node; node = node->Parent()) most += Basis::kPlaceWords;
+    std::vector<std::uint32_t>& words = Service<Labels>().basis;
+    if (words.size() < most) words.resize(most);
+    Basis basis(words.data());
+    basis.Add(worldToScreen);
+    for (const Node* node = &GetNode(); node; node = node->Parent()) basis.AddPlace(*node);
+    for (const Part& part : parts_) {
+        const bool shows = Shows(part);
+        basis.Add(shows);
+        if (!shows) continue;
+        for (const Node* step : part.way) {
+            const bool seen = Seen(*step);
+            basis.Add(seen);
+            if (!seen) break;
+            basis.AddPlace(*step);
+        }
+    }
+    const size_t count = static_cast<size_t>(basis.End() - words.data());
+    if (count == basis_.size() && std::equal(words.begin(), words.begin() + count, basis_.begin())) return false;
+    basis_.assign(words.begin(), words.begin() + count);
+    return true;
+}
+
+// The label's own opacity is its fade, which must not hide it from itself. Its own rectangle counts only when nothing
+// in it shows, as for a button that is drawn by the world around it.
+std::optional<Rect> WorldLabel::WorkOut(const Affine& worldToScreen) const {
     Rect own;
     const Affine toScreen = worldToScreen * GetNode().ToWorld(own);
     std::optional<Rect> covered;
     for (const Part& part : parts_) {
-        const bool shows = part.image ? part.image->IsRunning() && part.image->sprite && part.image->color.a >= kSeen
-                                      : part.text->IsRunning() && !part.text->text.empty();
-        if (!shows) continue;
+        if (!Shows(part)) continue;
         Affine map = toScreen;
         Rect drawn = own;
         bool seen = true;
         for (const Node* step : part.way) {
-            seen = step->Active() && step->opacity >= kSeen;
+            seen = Seen(*step);
             if (!seen) break;
             map = map * step->ToParent(drawn);
             drawn = step->LocalRect(drawn);

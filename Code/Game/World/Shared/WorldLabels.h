@@ -4,6 +4,7 @@
 // tutorial's hands and hints are no labels: they point at one, and are placed clear of the HUD by the camera.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -28,7 +29,8 @@ public:
 
     void Load(Engine::Settings& settings) override;
 
-    // The screen pixels that its pictures and texts cover now; none when nothing of it is in front of the camera.
+    // The screen pixels that its pictures and texts cover now; none when nothing of it is in front of the camera. It is
+    // worked out again only when something that it is worked out from has changed.
     std::optional<Engine::Rect> Covered(const Engine::Camera& camera) const;
     std::optional<Engine::Rect> Covered(const Engine::Affine& worldToScreen) const;
     bool Shown() const { return shown_; }
@@ -49,11 +51,18 @@ private:
     void OnDisable() override;
     void Fade(float seconds);
     void FindParts(const Engine::Node& node, std::vector<const Engine::Node*>& way);
+    static bool Shows(const Part& part);
+    bool Described(const Engine::Affine& worldToScreen) const;
+    std::optional<Engine::Rect> WorkOut(const Engine::Affine& worldToScreen) const;
 
     bool shown_ = false;
     bool found_ = false;
     std::optional<Engine::Rect> placed_;
     std::vector<Part> parts_;
+    // What Covered found last, and all that it found it from, bit for bit.
+    mutable std::vector<std::uint32_t> basis_;
+    mutable size_t partWords_ = 0;  // the most that its parts take of it
+    mutable std::optional<Engine::Rect> covered_;
 };
 
 // On the island camera, after its feet.
