@@ -57,6 +57,26 @@ TEST_F(SceneTest, HooksFollowActivityInTheHierarchy) {
     EXPECT_EQ(FindActive("b"), SceneRoot().Find("a/#0"));
 }
 
+// Updates and late updates go in the order in which the behaviours began to run: one that stops and runs again goes
+// last, unless it ran again within the frame.
+TEST_F(SceneTest, UpdatesGoInTheOrderInWhichTheBehavioursBeganToRun) {
+    Node& a = Make(R"({"name": "a", "Witness": null})");
+    Node& b = Make(R"({"name": "b", "Witness": null})");
+    Make(R"({"name": "c", "Witness": null})");
+    Frames(1);
+    Said();
+    a.SetActive(false);
+    Frames(1);
+    a.SetActive(true);
+    b.SetActive(false);
+    b.SetActive(true);
+    Frames(1);
+    EXPECT_THAT(Said(),
+                ElementsAre("a(Clone) disable", "b(Clone) update", "c(Clone) update", "b(Clone) late", "c(Clone) late",
+                            "a(Clone) enable", "b(Clone) disable", "b(Clone) enable", "b(Clone) update",
+                            "c(Clone) update", "a(Clone) update", "b(Clone) late", "c(Clone) late", "a(Clone) late"));
+}
+
 // Looks for a child that its template lacks.
 struct Seeker : Behaviour {
     void Update() override { GetNode().At("nowhere"); }

@@ -56,7 +56,8 @@ void Scene::FreeRetired() {
 void Scene::Schedule(Behaviour& behaviour) {
     if (!behaviour.started_) starting_.emplace_back(behaviour);
     if ((behaviour.updates_ || behaviour.lateUpdates_) && !std::exchange(behaviour.listed_, true)) {
-        updating_.emplace_back(behaviour);
+        if (behaviour.updates_) updating_.emplace_back(behaviour);
+        if (behaviour.lateUpdates_) lateUpdating_.emplace_back(behaviour);
     }
 }
 
@@ -77,18 +78,25 @@ void Scene::Update() {
     }
 }
 
+// Few behaviours have anything to do after the others have updated, and most of those that do not have found so by the
+// end of their first frame: the two lists are kept apart.
 void Scene::LateUpdate() {
     StartBehaviours();
-    for (size_t i = 0; i < updating_.size(); ++i) {
-        Behaviour* behaviour = updating_[i].Get();
+    for (size_t i = 0; i < lateUpdating_.size(); ++i) {
+        Behaviour* behaviour = lateUpdating_[i].Get();
         if (behaviour && behaviour->lateUpdates_ && behaviour->running_ && behaviour->started_) behaviour->LateUpdate();
     }
-    std::erase_if(updating_, [](const Handle<Behaviour>& handle) {
-        Behaviour* behaviour = handle.Get();
-        if (!behaviour) return true;
-        behaviour->listed_ = behaviour->running_ && (behaviour->updates_ || behaviour->lateUpdates_);
-        return !behaviour->listed_;
-    });
+    // One that no longer runs is listed again once it does.
+    const auto drop = [](bool Behaviour::*does) {
+        return [does](const Handle<Behaviour>& handle) {
+            Behaviour* behaviour = handle.Get();
+            if (!behaviour) return true;
+            behaviour->listed_ = behaviour->running_ && (behaviour->updates_ || behaviour->lateUpdates_);
+            return !behaviour->running_ || !(behaviour->*does);
+        };
+    };
+    std::erase_if(updating_, drop(&Behaviour::updates_));
+    std::erase_if(lateUpdating_, drop(&Behaviour::lateUpdates_));
 }
 
 std::vector<Behaviour*> Scene::StartedInTreeOrder() const {

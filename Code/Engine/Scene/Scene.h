@@ -37,7 +37,9 @@ private:
     std::vector<Behaviour*> StartedInTreeOrder() const;
 
     Node root_;
-    std::vector<Handle<Behaviour>> starting_, updating_;
+    // Those that have yet to start, and those that may still have something to do in Update and in LateUpdate, each
+    // in the order in which they began to run.
+    std::vector<Handle<Behaviour>> starting_, updating_, lateUpdating_;
     std::vector<std::unique_ptr<Object>> retired_;
 };
 
