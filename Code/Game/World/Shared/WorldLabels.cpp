@@ -37,12 +37,23 @@ constexpr long kHudFrames = 12;
 // the placing, which is the costly part, is done a third as often.
 constexpr long kPlacingFrames = 3;
 
+// What a label is placed from.
+struct Placing {
+    WorldLabel* label;
+    std::optional<Rect> covered;
+    bool solid, shown;
+    int rank;
+};
+
 struct Labels {
     std::vector<Handle<WorldLabel>> all;
     std::vector<std::uint32_t> basis;  // of the label at hand
     std::vector<Rect> hud;
     long hudFrame = -kHudFrames;
     std::vector<Rect> placedAgainst;
+    // Kept for their room.
+    std::vector<Placing> placing;
+    std::vector<Rect> taken;
 };
 
 Rect Around(const Rect& a, const Rect& b) {
@@ -295,32 +306,32 @@ void LabelKeeper::LateUpdate() {
 void LabelKeeper::Place(const Camera& camera, const std::vector<WorldLabel*>& labels) {
     if (Runtime::Current().Frame() % kPlacingFrames != 0) return;
 
-    struct Placing {
-        WorldLabel* label;
-        std::optional<Rect> covered;
-    };
+    Labels& kept = Service<Labels>();
     const Affine worldToScreen = camera.ToScreen();
-    std::vector<Placing> placing;
-    for (WorldLabel* label : labels) placing.push_back({label, label->Covered(worldToScreen)});
+    std::vector<Placing>& placing = kept.placing;
+    placing.clear();
+    for (WorldLabel* label : labels) {
+        placing.push_back({label, label->Covered(worldToScreen), label->solid, label->Shown(), label->rank});
+    }
     if (placing.empty()) return;
     // Solid ones first, then by rank; among equals what shows already stays, and the nearer the bottom of the screen,
     // the further in front.
     std::ranges::stable_sort(placing, [](const Placing& a, const Placing& b) {
         const auto key = [](const Placing& p) {
-            return std::tuple{!p.label->solid, -p.label->rank, !p.label->Shown(), p.covered ? p.covered->min.y : 0.0f};
+            return std::tuple{!p.solid, -p.rank, !p.shown, p.covered ? p.covered->min.y : 0.0f};
         };
         return key(a) < key(b);
     });
 
     const Rect screen{{}, GetPlatform().screenSize};
-    std::vector<Rect> taken = HudPanels();
-    Service<Labels>().placedAgainst = taken;
-    for (const auto& [label, covered] : placing) {
+    std::vector<Rect>& taken = kept.taken;
+    taken = HudPanels();
+    kept.placedAgainst = taken;
+    for (const auto& [label, covered, solid, shown, rank] : placing) {
         label->placed_ = covered;
         if (!covered || !covered->Overlaps(screen)) continue;
-        const Rect needed = label->Shown() ? *covered : Grown(*covered, kRoomToComeBack);
-        const bool room =
-            label->solid || std::ranges::none_of(taken, [&](const Rect& r) { return r.Overlaps(needed); });
+        const Rect needed = shown ? *covered : Grown(*covered, kRoomToComeBack);
+        const bool room = solid || std::ranges::none_of(taken, [&](const Rect& r) { return r.Overlaps(needed); });
         label->shown_ = room;
         if (room) taken.push_back(*covered);
     }
