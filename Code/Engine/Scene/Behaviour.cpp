@@ -30,6 +30,7 @@ void Behaviour::SyncRunning() {
         Service<Scene>().Schedule(*this);
         OnEnable();
     } else {
+        Service<Scene>().Stopped();
         OnDisable();
     }
 }

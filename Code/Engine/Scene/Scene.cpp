@@ -74,9 +74,18 @@ void Scene::Update() {
     StartBehaviours();
     for (size_t i = 0; i < updating_.size(); ++i) {
         Behaviour* behaviour = updating_[i].Get();
-        if (behaviour && behaviour->updates_ && behaviour->running_ && behaviour->started_) behaviour->Update();
+        if (!behaviour || !behaviour->updates_ || !behaviour->running_) {
+            stale_ = true;
+            continue;
+        }
+        if (!behaviour->started_) continue;
+        behaviour->Update();
+        // Its memory lasts until the end of the frame.
+        if (!behaviour->updates_) stale_ = true;
     }
 }
+
+void Scene::Stopped() { stale_ = true; }
 
 // Few behaviours have anything to do after the others have updated, and most of those that do not have found so by the
 // end of their first frame: the two lists are kept apart.
@@ -95,7 +104,8 @@ void Scene::LateUpdate() {
             return !behaviour->running_ || !(behaviour->*does);
         };
     };
-    std::erase_if(updating_, drop(&Behaviour::updates_));
+    // The list of those that update is long, and is looked through only when one of them may have left it.
+    if (std::exchange(stale_, false)) std::erase_if(updating_, drop(&Behaviour::updates_));
     std::erase_if(lateUpdating_, drop(&Behaviour::lateUpdates_));
 }
 

@@ -34,12 +34,15 @@ public:
 private:
     friend class Behaviour;
     void Schedule(Behaviour& behaviour);
+    // A behaviour no longer runs.
+    void Stopped();
     std::vector<Behaviour*> StartedInTreeOrder() const;
 
     Node root_;
     // Those that have yet to start, and those that may still have something to do in Update and in LateUpdate, each
     // in the order in which they began to run.
     std::vector<Handle<Behaviour>> starting_, updating_, lateUpdating_;
+    bool stale_ = false;  // updating_ may hold one that has ended, stopped or no longer updates
     std::vector<std::unique_ptr<Object>> retired_;
 };
 
