@@ -75,6 +75,22 @@ TEST_F(SceneTest, UpdatesGoInTheOrderInWhichTheBehavioursBeganToRun) {
                 ElementsAre("a(Clone) disable", "b(Clone) update", "c(Clone) update", "b(Clone) late", "c(Clone) late",
                             "a(Clone) enable", "b(Clone) disable", "b(Clone) enable", "b(Clone) update",
                             "c(Clone) update", "a(Clone) update", "b(Clone) late", "c(Clone) late", "a(Clone) late"));
+
+    // Stopped late in a frame, it goes last too.
+    struct Closer : Behaviour {
+        void Update() override {}
+        void LateUpdate() override {
+            if (target) std::exchange(target, nullptr)->SetActive(false);
+        }
+        Node* target = nullptr;
+    };
+    b.Add<Closer>().target = &b;
+    Frames(1);
+    b.SetActive(true);
+    Said();
+    Frames(1);
+    EXPECT_THAT(Said(), ElementsAre("c(Clone) update", "a(Clone) update", "b(Clone) update", "c(Clone) late",
+                                    "a(Clone) late", "b(Clone) late"));
 }
 
 // Looks for a child that its template lacks.
