@@ -69,6 +69,12 @@ std::array<Vec2, 4> Corners(const Rect& rect) {
 
 bool HasArea(const Rect& rect) { return rect.Size().x > 0 && rect.Size().y > 0; }
 
+// As Rect::Overlaps, but heights first: the HUD's panels lie in rows at the top and the bottom, along which a label's
+// height tells them apart in the same way many times over.
+bool OverlapsByHeightFirst(const Rect& a, const Rect& b) {
+    return a.min.y < b.max.y && b.min.y < a.max.y && a.min.x < b.max.x && b.min.x < a.max.x;
+}
+
 void Extend(std::optional<Rect>& whole, const Rect& part) { whole = whole ? Around(*whole, part) : part; }
 
 // Whether the node shows a picture with something in it or a text with something to say. Its children are laid out
@@ -331,7 +337,8 @@ void LabelKeeper::Place(const Camera& camera, const std::vector<WorldLabel*>& la
         label->placed_ = covered;
         if (!covered || !covered->Overlaps(screen)) continue;
         const Rect needed = shown ? *covered : Grown(*covered, kRoomToComeBack);
-        const bool room = solid || std::ranges::none_of(taken, [&](const Rect& r) { return r.Overlaps(needed); });
+        const bool room =
+            solid || std::ranges::none_of(taken, [&](const Rect& r) { return OverlapsByHeightFirst(r, needed); });
         label->shown_ = room;
         if (room) taken.push_back(*covered);
     }
