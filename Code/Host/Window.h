@@ -50,12 +50,16 @@ private:
     };
 
     void Open(const std::string& title, Engine::Vec2 size, unsigned flags);
+    GlGraphics::Helper Helper();
 
     Video video_;
     std::string title_;
     Engine::Vec2 size_;  // in points, for Open
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_{nullptr, nullptr};
     std::unique_ptr<void, void (*)(void*)> context_{nullptr, nullptr};
+    // For GlGraphics, a context and a window of their own.
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> helperWindow_{nullptr, nullptr};
+    std::unique_ptr<void, void (*)(void*)> helper_{nullptr, nullptr};
     std::unique_ptr<GlGraphics> graphics_;
     Engine::Vec2 pixels_;
     float margin_ = 0;  // left and right of the picture
