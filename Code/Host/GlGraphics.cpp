@@ -109,6 +109,10 @@ struct GlGraphics::Functions {
         SDL_GL_ExtensionSupported("GL_ARB_copy_image")
             ? reinterpret_cast<decltype(&glCopyImageSubData)>(SDL_GL_GetProcAddress("glCopyImageSubData"))
             : nullptr;
+    decltype(&glTexStorage2D) TexStorage2D =
+        SDL_GL_ExtensionSupported("GL_ARB_texture_storage")
+            ? reinterpret_cast<decltype(&glTexStorage2D)>(SDL_GL_GetProcAddress("glTexStorage2D"))
+            : nullptr;
 };
 
 // The texture that grows, and how far it has come. Only the drawing thread touches it but for `state`.
@@ -223,8 +227,14 @@ bool GlGraphics::MakeWhole(const Stored& stored, unsigned name) {
     gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    gl_->TexImage2D(GL_TEXTURE_2D, 0, StoredAs(stored.format), stored.width, stored.height, 0,
-                    ChannelsOf(stored.format), GL_UNSIGNED_BYTE, nullptr);
+    // Where the driver has it, storage made so does not hold up the drawing context's textures while it is cleared,
+    // as glTexImage2D does: that would stall the frames for as long.
+    if (gl_->TexStorage2D) {
+        gl_->TexStorage2D(GL_TEXTURE_2D, 1, StoredAs(stored.format), stored.width, stored.height);
+    } else {
+        gl_->TexImage2D(GL_TEXTURE_2D, 0, StoredAs(stored.format), stored.width, stored.height, 0,
+                        ChannelsOf(stored.format), GL_UNSIGNED_BYTE, nullptr);
+    }
     if (gl_->GetError() != GL_NO_ERROR) return false;
     if (gl_->CopyImageSubData) {
         gl_->CopyImageSubData(stored.name, GL_TEXTURE_2D, 0, 0, 0, 0, name, GL_TEXTURE_2D, 0, 0, 0, 0, stored.width,
