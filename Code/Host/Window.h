@@ -20,8 +20,9 @@ public:
     // They throw std::runtime_error when there is no display or no OpenGL.
     // A resizable window that fits the desktop: sized here, and opened by Open.
     explicit Window(const std::string& title);
-    // An unseen one of exactly this size, which needs no display.
-    explicit Window(Engine::Vec2 pixels);
+    // An unseen one of exactly this size, which needs no display. Its textures grow on a thread of their own as the
+    // game's window's do, or at once, so that what it draws does not depend on how soon the thread is done.
+    explicit Window(Engine::Vec2 pixels, bool growsOnAThread = false);
 
     // The size in pixels that the picture will have once the window is open, unless the desktop then gives the window
     // another size, or has more pixels than points.
@@ -49,7 +50,7 @@ private:
         ~Video();
     };
 
-    void Open(const std::string& title, Engine::Vec2 size, unsigned flags);
+    void Open(const std::string& title, Engine::Vec2 size, unsigned flags, bool growsOnAThread);
     GlGraphics::Helper Helper();
 
     Video video_;

@@ -44,7 +44,7 @@ TEST(WindowTest, DrawsPicturesUprightGreyAndAdditive) {
 
 // It grows on a thread of its own, and keeps its pixels and what was updated meanwhile.
 TEST(WindowTest, ATextureGrowsOnAThreadOfItsOwnAndKeepsItsPixelsAndItsUpdates) {
-    Window window(Vec2{1, 4});
+    Window window(Vec2{1, 4}, true);
     GlGraphics& graphics = window.GetGraphics();
     const auto texture = graphics.CreateGrowingTexture(GlGraphics::Format::Picture, 1, 4, 2);
     const auto row = [&](int y, std::array<std::uint8_t, 3> color) {
