@@ -27,7 +27,7 @@ constexpr float kMostShrink = 2.1f;
 constexpr float kCoarsenessStep = 1.25f, kMostCoarseness = 8;
 // A tile unseen for this many frames makes room before the texture grows, as the loading window's do, and the
 // stand-ins that a page took while it sharpened.
-constexpr long kStaleFrames = 10;
+constexpr long kStaleFrames = 30;
 // Tiles on their way at once, and the threads that unpack them besides the one that draws.
 constexpr size_t kInFlight = 32;
 constexpr unsigned kMostHelpers = 3;
