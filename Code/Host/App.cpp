@@ -102,7 +102,9 @@ void App::Run() {
 }
 
 void App::Handle(const SDL_Event& event) {
-    if (event.type == SDL_QUIT) {
+    // Closing the game's window ends it, though the drawing device keeps an unseen one beside it, which keeps SDL from
+    // counting it as the last window.
+    if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
         closed_ = true;
     } else if (event.type != SDL_WINDOWEVENT) {
         if (runtime_.HasFocus()) FeedPointerEvent(event, window_);

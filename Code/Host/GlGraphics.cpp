@@ -5,8 +5,10 @@
 #include <SDL_video.h>
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace Host {
 namespace {
@@ -15,15 +17,17 @@ enum Attribute : GLuint { kPosition, kTexture, kColor };
 
 // Both shaders begin with the version and with AT, the type of what is interpolated for texturing: a program that
 // needs less of it leaves the rest out, and the rasterizer sets up less for each triangle.
+// Texture coordinates span a texture's whole height, and `stretch` takes them to the rows that it has so far.
 constexpr const char* kVertexShader = R"(
 uniform vec2 screen;
+uniform float stretch;
 attribute vec3 position;
 attribute vec4 texturing;
 attribute vec4 color;
 varying AT at;
 varying vec4 tint;
 void main() {
-    at = AT(texturing);
+    at = AT(vec4(texturing.x, texturing.y * stretch, texturing.zw));
     tint = color;
     gl_Position = vec4((position.xy / screen * 2.0 - 1.0) * position.z, 0.0, position.z);
 })";
@@ -83,6 +87,8 @@ struct GlGraphics::Functions {
     GL_FUNCTION(Finish);
     GL_FUNCTION(Flush);
     GL_FUNCTION(GenTextures);
+    GL_FUNCTION(GetError);
+    GL_FUNCTION(GetTexImage);
     GL_FUNCTION(GetProgramiv);
     GL_FUNCTION(GetUniformLocation);
     GL_FUNCTION(LinkProgram);
@@ -92,18 +98,48 @@ struct GlGraphics::Functions {
     GL_FUNCTION(TexImage2D);
     GL_FUNCTION(TexParameteri);
     GL_FUNCTION(TexSubImage2D);
+    GL_FUNCTION(Uniform1f);
     GL_FUNCTION(Uniform2f);
     GL_FUNCTION(UseProgram);
     GL_FUNCTION(VertexAttribPointer);
     GL_FUNCTION(Viewport);
 #undef GL_FUNCTION
+    // Copies between textures without going through the processor, where the driver can.
+    decltype(&glCopyImageSubData) CopyImageSubData =
+        SDL_GL_ExtensionSupported("GL_ARB_copy_image")
+            ? reinterpret_cast<decltype(&glCopyImageSubData)>(SDL_GL_GetProcAddress("glCopyImageSubData"))
+            : nullptr;
+    decltype(&glTexStorage2D) TexStorage2D =
+        SDL_GL_ExtensionSupported("GL_ARB_texture_storage")
+            ? reinterpret_cast<decltype(&glTexStorage2D)>(SDL_GL_GetProcAddress("glTexStorage2D"))
+            : nullptr;
 };
 
-GlGraphics::GlGraphics() : gl_(std::make_unique<Functions>()) {
+// The texture that grows, and how far it has come. Only the drawing thread touches it but for `state`.
+struct GlGraphics::Growing {
+    enum State { kUnderWay, kDone, kFailed };
+
+    TextureId texture = 0;
+    GLuint name = 0;  // of the whole texture
+    std::atomic<State> state = kUnderWay;
+    // Updates made meanwhile, which the copy may have missed, and which are made again in the whole texture.
+    struct Update {
+        Area area;
+        std::vector<std::uint8_t> pixels;
+    };
+    std::vector<Update> updates;
+    std::jthread thread;
+};
+
+GlGraphics::GlGraphics(Helper helper) : gl_(std::make_unique<Functions>()), helper_(std::move(helper)) {
     flatProgram_ = BuildProgram(kFlatBody, "float");
     pictureProgram_ = BuildProgram(kPictureBody, "vec3");
     plainPictureProgram_ = BuildProgram(kPlainPictureBody, "vec2");
     distanceProgram_ = BuildProgram(kDistanceBody, "vec4");
+    for (const Program& program : {flatProgram_, pictureProgram_, plainPictureProgram_, distanceProgram_}) {
+        gl_->UseProgram(program.id);
+        gl_->Uniform1f(gl_->GetUniformLocation(program.id, "stretch"), program.stretch);
+    }
     for (GLuint attribute : {kPosition, kTexture, kColor}) gl_->EnableVertexAttribArray(attribute);
     gl_->PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gl_->PixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -112,10 +148,10 @@ GlGraphics::GlGraphics() : gl_(std::make_unique<Functions>()) {
     gl_->ClearColor(0.16f, 0.12f, 0.14f, 1);
 }
 
-// Programs and textures end with the context.
+// Programs and textures end with the context, but a growth under way is waited for.
 GlGraphics::~GlGraphics() = default;
 
-unsigned GlGraphics::BuildProgram(const char* fragmentBody, const char* texturing) {
+GlGraphics::Program GlGraphics::BuildProgram(const char* fragmentBody, const char* texturing) {
     const GLuint program = gl_->CreateProgram();
     const auto attach = [&](GLenum kind, std::initializer_list<const char*> sources) {
         const GLuint shader = gl_->CreateShader(kind);
@@ -133,7 +169,14 @@ unsigned GlGraphics::BuildProgram(const char* fragmentBody, const char* texturin
     GLint linked = GL_FALSE;
     gl_->GetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked) throw std::runtime_error("the graphics driver does not offer OpenGL 2.1");
-    return program;
+    return {program};
+}
+
+void GlGraphics::Use(Program& program, float stretch) {
+    gl_->UseProgram(program.id);
+    if (stretch == program.stretch) return;
+    gl_->Uniform1f(gl_->GetUniformLocation(program.id, "stretch"), stretch);
+    program.stretch = stretch;
 }
 
 void GlGraphics::SetOrigin(int x, int y) {
@@ -165,18 +208,121 @@ GlGraphics::TextureId GlGraphics::CreateTexture(Format format, int width, int he
     gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     gl_->TexImage2D(GL_TEXTURE_2D, 0, StoredAs(format), width, height, 0, ChannelsOf(format), GL_UNSIGNED_BYTE, pixels);
-    textures_[texture] = {format, width, height, BytesOf(format, width, height)};
+    textures_[texture] = {format, width, height, height, texture, BytesOf(format, width, height)};
     return texture;
 }
 
+GlGraphics::TextureId GlGraphics::CreateGrowingTexture(Format format, int width, int height, int rows) {
+    const TextureId texture = CreateTexture(format, width, rows, nullptr);
+    Stored& stored = textures_.at(texture);
+    stored.height = height;
+    return texture;
+}
+
+bool GlGraphics::MakeWhole(const Stored& stored, unsigned name) {
+    while (gl_->GetError() != GL_NO_ERROR) {
+    }
+    gl_->BindTexture(GL_TEXTURE_2D, name);
+    gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    // Where the driver has it, storage made so does not hold up the drawing context's textures while it is cleared,
+    // as glTexImage2D does: that would stall the frames for as long.
+    if (gl_->TexStorage2D) {
+        gl_->TexStorage2D(GL_TEXTURE_2D, 1, StoredAs(stored.format), stored.width, stored.height);
+    } else {
+        gl_->TexImage2D(GL_TEXTURE_2D, 0, StoredAs(stored.format), stored.width, stored.height, 0,
+                        ChannelsOf(stored.format), GL_UNSIGNED_BYTE, nullptr);
+    }
+    if (gl_->GetError() != GL_NO_ERROR) return false;
+    if (gl_->CopyImageSubData) {
+        gl_->CopyImageSubData(stored.name, GL_TEXTURE_2D, 0, 0, 0, 0, name, GL_TEXTURE_2D, 0, 0, 0, 0, stored.width,
+                              stored.rows, 1);
+    } else {
+        std::vector<std::uint8_t> kept(stored.bytes);
+        gl_->PixelStorei(GL_PACK_ALIGNMENT, 1);
+        gl_->PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        gl_->BindTexture(GL_TEXTURE_2D, stored.name);
+        gl_->GetTexImage(GL_TEXTURE_2D, 0, ChannelsOf(stored.format), GL_UNSIGNED_BYTE, kept.data());
+        gl_->BindTexture(GL_TEXTURE_2D, name);
+        gl_->TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, stored.width, stored.rows, ChannelsOf(stored.format),
+                           GL_UNSIGNED_BYTE, kept.data());
+    }
+    gl_->Finish();
+    return gl_->GetError() == GL_NO_ERROR;
+}
+
+// The whole texture is made, and the rows so far copied into it, in the helper's context; the drawing thread takes it
+// up in Grown.
+void GlGraphics::Grow(TextureId texture) {
+    const Stored& stored = textures_.at(texture);
+    if (growing_ || stored.rows == stored.height || stored.failed) return;
+    growing_ = std::make_unique<Growing>();
+    growing_->texture = texture;
+    gl_->GenTextures(1, &growing_->name);
+    if (!helper_.enter) {
+        growing_->state = MakeWhole(stored, growing_->name) ? Growing::kDone : Growing::kFailed;
+        gl_->BindTexture(GL_TEXTURE_2D, stored.name);
+        return;
+    }
+    // Made known to the helper's context before it looks at them.
+    gl_->Flush();
+    growing_->thread = std::jthread([this, &stored, &growing = *growing_] {
+        if (!helper_.enter()) {
+            growing.state = Growing::kFailed;
+            return;
+        }
+        const bool made = MakeWhole(stored, growing.name);
+        helper_.leave();
+        growing.state = made ? Growing::kDone : Growing::kFailed;
+    });
+}
+
+GlGraphics::Growth GlGraphics::Grown(TextureId texture) {
+    Stored& stored = textures_.at(texture);
+    if (!growing_ || growing_->texture != texture) {
+        return stored.failed ? Growth::Failed : stored.rows == stored.height ? Growth::Grown : Growth::Growing;
+    }
+    const Growing::State state = growing_->state;
+    if (state == Growing::kUnderWay) return Growth::Growing;
+    growing_->thread = {};
+    if (state == Growing::kFailed) {
+        gl_->DeleteTextures(1, &growing_->name);
+        growing_.reset();
+        stored.failed = true;
+        return Growth::Failed;
+    }
+    // Bound anew here, the texture shows this context what the helper's did to it.
+    std::swap(stored.name, growing_->name);
+    stored.rows = stored.height;
+    stored.bytes = BytesOf(stored.format, stored.width, stored.height);
+    gl_->DeleteTextures(1, &growing_->name);
+    const std::vector<Growing::Update> updates = std::move(growing_->updates);
+    growing_.reset();
+    for (const Growing::Update& update : updates) UpdateTexture(texture, update.area, update.pixels.data());
+    return Growth::Grown;
+}
+
 void GlGraphics::UpdateTexture(TextureId texture, Area area, const std::uint8_t* pixels) {
-    gl_->BindTexture(GL_TEXTURE_2D, texture);
-    gl_->TexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height,
-                       ChannelsOf(textures_.at(texture).format), GL_UNSIGNED_BYTE, pixels);
+    const Stored& stored = textures_.at(texture);
+    gl_->BindTexture(GL_TEXTURE_2D, stored.name);
+    gl_->TexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, ChannelsOf(stored.format),
+                       GL_UNSIGNED_BYTE, pixels);
+    if (growing_ && growing_->texture == texture) {
+        const std::size_t bytes = BytesOf(stored.format, area.width, area.height);
+        growing_->updates.push_back({area, std::vector<std::uint8_t>(pixels, pixels + bytes)});
+    }
 }
 
 void GlGraphics::DestroyTexture(TextureId texture) {
-    gl_->DeleteTextures(1, &texture);
+    const Stored& stored = textures_.at(texture);
+    if (growing_ && growing_->texture == texture) {
+        growing_->thread = {};
+        gl_->DeleteTextures(1, &growing_->name);
+        growing_.reset();
+    }
+    gl_->DeleteTextures(1, &stored.name);
     textures_.erase(texture);
 }
 
@@ -192,9 +338,9 @@ void GlGraphics::BeginFrame(int width, int height) {
     if (width == width_ && height == height_) return;
     width_ = width;
     height_ = height;
-    for (GLuint program : {flatProgram_, pictureProgram_, plainPictureProgram_, distanceProgram_}) {
-        gl_->UseProgram(program);
-        gl_->Uniform2f(gl_->GetUniformLocation(program, "screen"), static_cast<float>(width),
+    for (const Program& program : {flatProgram_, pictureProgram_, plainPictureProgram_, distanceProgram_}) {
+        gl_->UseProgram(program.id);
+        gl_->Uniform2f(gl_->GetUniformLocation(program.id, "screen"), static_cast<float>(width),
                        static_cast<float>(height));
     }
 }
@@ -202,14 +348,17 @@ void GlGraphics::BeginFrame(int width, int height) {
 void GlGraphics::DrawTriangles(TextureId texture, std::span<const Vertex> vertices) {
     if (vertices.empty()) return;
     if (texture == kNoTexture) {
-        gl_->UseProgram(flatProgram_);
-    } else if (textures_.at(texture).format == Format::Distance) {
-        gl_->UseProgram(distanceProgram_);
-        gl_->BindTexture(GL_TEXTURE_2D, texture);
+        gl_->UseProgram(flatProgram_.id);
     } else {
-        const bool grey = std::ranges::any_of(vertices, [](const Vertex& vertex) { return vertex.effect != 0; });
-        gl_->UseProgram(grey ? pictureProgram_ : plainPictureProgram_);
-        gl_->BindTexture(GL_TEXTURE_2D, texture);
+        const Stored& stored = textures_.at(texture);
+        const float stretch = static_cast<float>(stored.height) / static_cast<float>(stored.rows);
+        if (stored.format == Format::Distance) {
+            Use(distanceProgram_, stretch);
+        } else {
+            const bool grey = std::ranges::any_of(vertices, [](const Vertex& vertex) { return vertex.effect != 0; });
+            Use(grey ? pictureProgram_ : plainPictureProgram_, stretch);
+        }
+        gl_->BindTexture(GL_TEXTURE_2D, stored.name);
     }
     const Vertex& first = vertices.front();
     gl_->VertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.x);

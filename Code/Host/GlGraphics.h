@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -12,8 +13,14 @@ namespace Host {
 
 class GlGraphics : public Engine::Graphics {
 public:
-    // Throws std::runtime_error when the driver lacks something.
-    GlGraphics();
+    // A second context that shares the first one's textures, in which textures grow on a thread of their own.
+    struct Helper {
+        std::function<bool()> enter;  // makes it current on the calling thread
+        std::function<void()> leave;
+    };
+
+    // Throws std::runtime_error when the driver lacks something. Without a helper, textures grow at once.
+    explicit GlGraphics(Helper helper = {});
     ~GlGraphics() override;
 
     // Where the next frames' bottom left corner lies in the window.
@@ -27,6 +34,9 @@ public:
 
     TextureId CreateTexture(Format format, int width, int height, const std::uint8_t* pixels) override;
     void UpdateTexture(TextureId texture, Area area, const std::uint8_t* pixels) override;
+    TextureId CreateGrowingTexture(Format format, int width, int height, int rows) override;
+    void Grow(TextureId texture) override;
+    Growth Grown(TextureId texture) override;
     void DestroyTexture(TextureId texture) override;
     std::size_t TextureBytes() const override;
     void BeginFrame(int width, int height) override;
@@ -37,15 +47,29 @@ private:
     struct Stored {
         Format format;
         int width, height;
+        int rows;       // that it has so far
+        unsigned name;  // in OpenGL, which changes as it grows
         std::size_t bytes;
+        bool failed = false;  // to grow
+    };
+    struct Growing;
+    struct Program {
+        unsigned id = 0;
+        float stretch = 1;  // as last set
     };
 
     // `texturing` is the type that the fragment shader needs of the vertices' texturing.
-    unsigned BuildProgram(const char* fragmentBody, const char* texturing);
+    Program BuildProgram(const char* fragmentBody, const char* texturing);
+    void Use(Program& program, float stretch);
+    // Into `name`, a texture of all of the rows of `stored`, which has the pixels of its rows so far. False when the
+    // driver cannot.
+    bool MakeWhole(const Stored& stored, unsigned name);
 
     std::unique_ptr<Functions> gl_;
-    unsigned flatProgram_ = 0, pictureProgram_ = 0, plainPictureProgram_ = 0, distanceProgram_ = 0;
+    Helper helper_;
+    Program flatProgram_, pictureProgram_, plainPictureProgram_, distanceProgram_;
     std::unordered_map<TextureId, Stored> textures_;
+    std::unique_ptr<Growing> growing_;  // one texture at a time
     int originX_ = 0, originY_ = 0, width_ = 0, height_ = 0;
 };
 

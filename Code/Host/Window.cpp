@@ -74,7 +74,9 @@ Window::Window(const std::string& title) : video_(DesktopDrivers()), title_(titl
     size_ = {height * kPortrait, height};
 }
 
-Window::Window(Vec2 pixels) : video_("offscreen") { Open("", pixels, SDL_WINDOW_HIDDEN); }
+Window::Window(Vec2 pixels, bool growsOnAThread) : video_("offscreen") {
+    Open("", pixels, SDL_WINDOW_HIDDEN, growsOnAThread);
+}
 
 Vec2 Window::ExpectedPicture() const {
     const Vec2 pixels = ToVec2(std::max(RoundToInt(size_.x), 1), std::max(RoundToInt(size_.y), 1));
@@ -83,13 +85,13 @@ Vec2 Window::ExpectedPicture() const {
 
 void Window::Open() {
     if (window_) return;
-    Open(title_, size_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    Open(title_, size_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, true);
     SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
 }
 
-void Window::Open(const std::string& title, Vec2 size, unsigned flags) {
+void Window::Open(const std::string& title, Vec2 size, unsigned flags, bool growsOnAThread) {
     const LeakCheckPause pause;
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
@@ -100,10 +102,24 @@ void Window::Open(const std::string& title, Vec2 size, unsigned flags) {
     if (!window_) Fail("cannot open a window");
     context_ = {SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext};
     if (!context_) Fail("cannot start OpenGL");
-    graphics_ = std::make_unique<GlGraphics>();
+    graphics_ = std::make_unique<GlGraphics>(growsOnAThread ? Helper() : GlGraphics::Helper{});
     // A driver finishes loading only when it first draws.
     graphics_->BeginFrame(1, 1);
     graphics_->DrawTriangles(GlGraphics::kNoTexture, std::array<GlGraphics::Vertex, 3>{});
+}
+
+// A second context, in which textures grow while the window's goes on drawing. It is current in a small unseen window
+// of its own, as a drawing surface may be current in one thread at a time. Without one, textures grow at once.
+GlGraphics::Helper Window::Helper() {
+    helperWindow_ = {SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN), SDL_DestroyWindow};
+    if (!helperWindow_) return {};
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    helper_ = {SDL_GL_CreateContext(helperWindow_.get()), SDL_GL_DeleteContext};
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    if (SDL_GL_MakeCurrent(window_.get(), context_.get()) != 0) Fail("cannot start OpenGL");
+    if (!helper_) return {};
+    return {.enter = [this] { return SDL_GL_MakeCurrent(helperWindow_.get(), helper_.get()) == 0; },
+            .leave = [] { SDL_GL_MakeCurrent(nullptr, nullptr); }};
 }
 
 void Window::SetIcon(const Engine::Sprite& icon) {

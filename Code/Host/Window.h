@@ -20,8 +20,9 @@ public:
     // They throw std::runtime_error when there is no display or no OpenGL.
     // A resizable window that fits the desktop: sized here, and opened by Open.
     explicit Window(const std::string& title);
-    // An unseen one of exactly this size, which needs no display.
-    explicit Window(Engine::Vec2 pixels);
+    // An unseen one of exactly this size, which needs no display. Its textures grow on a thread of their own as the
+    // game's window's do, or at once, so that what it draws does not depend on how soon the thread is done.
+    explicit Window(Engine::Vec2 pixels, bool growsOnAThread = false);
 
     // The size in pixels that the picture will have once the window is open, unless the desktop then gives the window
     // another size, or has more pixels than points.
@@ -49,13 +50,17 @@ private:
         ~Video();
     };
 
-    void Open(const std::string& title, Engine::Vec2 size, unsigned flags);
+    void Open(const std::string& title, Engine::Vec2 size, unsigned flags, bool growsOnAThread);
+    GlGraphics::Helper Helper();
 
     Video video_;
     std::string title_;
     Engine::Vec2 size_;  // in points, for Open
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_{nullptr, nullptr};
     std::unique_ptr<void, void (*)(void*)> context_{nullptr, nullptr};
+    // For GlGraphics, a context and a window of their own.
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> helperWindow_{nullptr, nullptr};
+    std::unique_ptr<void, void (*)(void*)> helper_{nullptr, nullptr};
     std::unique_ptr<GlGraphics> graphics_;
     Engine::Vec2 pixels_;
     float margin_ = 0;  // left and right of the picture

@@ -9,7 +9,21 @@ namespace Engine {
 
 struct RecordingGraphics : Graphics {
     TextureId CreateTexture(Format, int, int, const std::uint8_t*) override { return ++created; }
-    void UpdateTexture(TextureId, Area, const std::uint8_t*) override { ++updates; }
+    void UpdateTexture(TextureId, Area area, const std::uint8_t*) override {
+        ++updates;
+        if (area.y + area.height > rows) ++updatesBeyondRows;
+    }
+    // Grows at once unless told otherwise.
+    TextureId CreateGrowingTexture(Format, int, int height, int first) override {
+        wholeRows = height;
+        rows = first;
+        return ++created;
+    }
+    void Grow(TextureId) override { ++growths; }
+    Growth Grown(TextureId) override {
+        if (growths > 0 && growth == Growth::Grown) rows = wholeRows;
+        return growths > 0 ? growth : Growth::Failed;
+    }
     void DestroyTexture(TextureId) override {}
     size_t TextureBytes() const override { return 0; }
     void BeginFrame(int, int) override {
@@ -25,8 +39,11 @@ struct RecordingGraphics : Graphics {
 
     TextureId created = 0;
     int updates = 0;
-    std::vector<TextureId> textures;  // of each draw call
-    std::vector<size_t> firsts;       // of each draw call, in `vertices`
+    int rows = 0, wholeRows = 0, updatesBeyondRows = 0;  // of the growing texture
+    int growths = 0;                                     // asked for
+    Growth growth = Growth::Grown;                       // what Grown says once asked
+    std::vector<TextureId> textures;                     // of each draw call
+    std::vector<size_t> firsts;                          // of each draw call, in `vertices`
     std::vector<Vertex> vertices;
 };
 

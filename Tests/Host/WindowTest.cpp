@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <chrono>
+#include <thread>
+
 namespace Host {
 namespace {
 
@@ -36,6 +40,46 @@ TEST(WindowTest, DrawsPicturesUprightGreyAndAdditive) {
     column(GlGraphics::kNoTexture, 2, {.color = {0, 255, 0, 0}});
     EXPECT_EQ(graphics.ReadFrame(), (std::vector<std::uint8_t>{255, 0, 0, 76, 76, 76, 255, 255, 0,  //
                                                                0, 0, 255, 29, 29, 29, 0, 255, 255}));
+}
+
+// It grows on a thread of its own, and keeps its pixels and what was updated meanwhile.
+TEST(WindowTest, ATextureGrowsOnAThreadOfItsOwnAndKeepsItsPixelsAndItsUpdates) {
+    Window window(Vec2{1, 4}, true);
+    GlGraphics& graphics = window.GetGraphics();
+    const auto texture = graphics.CreateGrowingTexture(GlGraphics::Format::Picture, 1, 4, 2);
+    const auto row = [&](int y, std::array<std::uint8_t, 3> color) {
+        const std::uint8_t pixel[] = {color[0], color[1], color[2], 255};
+        graphics.UpdateTexture(texture, {0, y, 1, 1}, pixel);
+    };
+    // Its coordinates span the whole height from the start.
+    const auto draw = [&](int rows) {
+        std::vector<GlGraphics::Vertex> corners;
+        for (const Vec2 at : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}) {
+            corners.push_back({.x = at.x,
+                               .y = 4 - at.y * static_cast<float>(rows),
+                               .v = at.y * static_cast<float>(rows) / 4,
+                               .color = {255, 255, 255, 255}});
+        }
+        graphics.BeginFrame(1, 4);
+        graphics.DrawTriangles(texture, corners);
+        std::vector<std::uint8_t> frame = graphics.ReadFrame();
+        frame.resize(static_cast<size_t>(rows) * 3);
+        return frame;
+    };
+    row(0, {255, 0, 0});
+    row(1, {0, 255, 0});
+    graphics.Grow(texture);
+    row(1, {0, 0, 255});
+    EXPECT_EQ(draw(2), (std::vector<std::uint8_t>{255, 0, 0, 0, 0, 255}));
+    for (int wait = 0; graphics.Grown(texture) == GlGraphics::Growth::Growing; ++wait) {
+        ASSERT_LT(wait, 5000) << "it never grew";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(graphics.Grown(texture), GlGraphics::Growth::Grown);
+    EXPECT_EQ(graphics.TextureBytes(), 4u * 4);
+    row(2, {255, 255, 255});
+    row(3, {255, 255, 0});
+    EXPECT_EQ(draw(4), (std::vector<std::uint8_t>{255, 0, 0, 0, 0, 255, 255, 255, 255, 255, 255, 0}));
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ Driver::Driver(const Options& options)
     : lock_(std::make_unique<Host::FolderLock>(options.data)),
       native_(std::make_unique<Host::NativeStandIn>()),
       clockAtStart_(options.now),
+      growsOnAThread_(options.growsOnAThread),
       platform_(MakePlatform(options)) {
     platform_.native = native_.get();
     platform_.wallClock = [this] { return clockAtStart_ + static_cast<double>(framesPlayed_) / kFramesPerSecond; };
@@ -195,7 +196,7 @@ std::vector<std::string> Driver::Links() { return std::exchange(links_, {}); }
 
 Host::GlGraphics& Driver::Graphics() {
     if (!window_) {
-        window_ = std::make_unique<Host::Window>(platform_.screenSize);
+        window_ = std::make_unique<Host::Window>(platform_.screenSize, growsOnAThread_);
         platform_.graphics = &window_->GetGraphics();
     }
     return window_->GetGraphics();

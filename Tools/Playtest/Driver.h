@@ -37,6 +37,9 @@ struct Options {
     Engine::Vec2 size{720, 1280};
     Engine::SystemLanguage language = Engine::SystemLanguage::English;
     bool printLog = false;  // to standard error
+    // The tile texture, as in the game's window, which frames that are timed want. Otherwise it grows at once, so that
+    // the same commands draw the same pictures.
+    bool growsOnAThread = false;
 };
 
 struct FrameStats {
@@ -107,6 +110,7 @@ private:
     std::unique_ptr<Host::Window> window_;
     std::vector<std::string> errors_, links_;
     double clockAtStart_;
+    bool growsOnAThread_;
     long framesPlayed_ = 0;
     Engine::Platform platform_;
     std::optional<Engine::Runtime> runtime_;

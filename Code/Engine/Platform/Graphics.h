@@ -37,6 +37,16 @@ public:
     // Without pixels, it is to be filled by updates.
     virtual TextureId CreateTexture(Format format, int width, int height, const std::uint8_t* pixels) = 0;
     virtual void UpdateTexture(TextureId texture, Area area, const std::uint8_t* pixels) = 0;
+    // Without pixels, and at first with only its top `rows` rows, though its coordinates span its whole height. Grow
+    // adds the others.
+    virtual TextureId CreateGrowingTexture(Format format, int width, int height, int rows) = 0;
+    enum class Growth { Growing, Grown, Failed };
+    // Starts giving a growing texture the rows that it lacks, which may take a while. It keeps its pixels and its
+    // updates, and is drawn from as it is meanwhile.
+    virtual void Grow(TextureId texture) = 0;
+    // Whether it has all of its rows yet: they can be filled and drawn from once this says so. A texture that failed
+    // to grow stays as it was.
+    virtual Growth Grown(TextureId texture) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
     virtual std::size_t TextureBytes() const = 0;
 

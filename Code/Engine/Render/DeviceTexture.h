@@ -9,6 +9,9 @@ class DeviceTexture {
 public:
     DeviceTexture(Graphics& graphics, Graphics::Format format, int width, int height, const std::uint8_t* pixels)
         : graphics_(graphics), id_(graphics.CreateTexture(format, width, height, pixels)) {}
+    // One that has only its first rows until it grows.
+    DeviceTexture(Graphics& graphics, Graphics::Format format, int width, int height, int rows)
+        : graphics_(graphics), id_(graphics.CreateGrowingTexture(format, width, height, rows)) {}
     DeviceTexture(const DeviceTexture&) = delete;
     DeviceTexture& operator=(const DeviceTexture&) = delete;
     ~DeviceTexture() { graphics_.DestroyTexture(id_); }

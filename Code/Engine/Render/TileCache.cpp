@@ -25,6 +25,9 @@ constexpr int kSlotsAcross = TileCache::kSide / Tile::kSide;
 // A level is left once the next would not be magnified. Not at 2 exactly, where much of the interface is drawn.
 constexpr float kMostShrink = 2.1f;
 constexpr float kCoarsenessStep = 1.25f, kMostCoarseness = 8;
+// A tile unseen for this many frames makes room before the texture grows, as the loading window's do, and the
+// stand-ins that a page took while it sharpened.
+constexpr long kStaleFrames = 30;
 // Tiles on their way at once, and the threads that unpack them besides the one that draws.
 constexpr size_t kInFlight = 32;
 constexpr unsigned kMostHelpers = 3;
@@ -271,11 +274,36 @@ private:
 };
 
 TileCache::TileCache(Graphics& graphics)
-    : graphics_(graphics), texture_(graphics, Graphics::Format::Picture, kSide, kSide, nullptr), slots_(kSlots) {}
+    : graphics_(graphics), texture_(graphics, Graphics::Format::Picture, kSide, kSide, kFirstRows), slots_(kSlots) {}
 
 TileCache::~TileCache() = default;
 
+bool TileCache::Grow() {
+    if (room_ == Room::kFirst) {
+        graphics_.Grow(Id());
+        room_ = Room::kGrowing;
+    }
+    const int before = usable_;
+    TakeGrowth();
+    return usable_ > before;
+}
+
+// Texture coordinates span the whole height from the start, so that what was placed stays right when it grows.
+void TileCache::TakeGrowth() {
+    if (room_ != Room::kGrowing) return;
+    const Graphics::Growth growth = graphics_.Grown(Id());
+    if (growth == Graphics::Growth::Growing) return;
+    if (growth == Graphics::Growth::Grown) {
+        usable_ = kSlots;
+        room_ = Room::kWhole;
+    } else {
+        room_ = Room::kFailed;
+        waitsForRoom_ = false;
+    }
+}
+
 void TileCache::BeginFrame() {
+    TakeGrowth();
     ++frame_;
     drawn_ = loaded_ = wanted_ = 0;
     sharp_ = true;
@@ -319,7 +347,7 @@ std::optional<TileCache::Placed> TileCache::Use(const Texture& texture, Tile til
 
 void TileCache::Load(const Texture& texture, Tile tile) {
     const When when = loaded_ < kSharpenedAFrame ? kNow : kAhead;
-    if (drawn_ == kSlots) {
+    if (drawn_ == usable_ && !Grow()) {
         overflowed_ = true;
         return;
     }
@@ -340,7 +368,11 @@ void TileCache::Load(const Texture& texture, Tile tile) {
         (*page)[index] = kClear;
         return;
     }
-    const auto oldest = std::ranges::min_element(slots_, {}, &Slot::lastDrawn);
+    const auto leastSeen = [&] {
+        return std::ranges::min_element(slots_.begin(), slots_.begin() + usable_, {}, &Slot::lastDrawn);
+    };
+    auto oldest = leastSeen();
+    if (oldest->page && frame_ - oldest->lastDrawn < kStaleFrames && Grow()) oldest = leastSeen();
     if (oldest->page) (*oldest->page)[oldest->tile] = kAbsent;
     *oldest = {page, index, 0, kShowsEverywhere};
     const int slot = (*page)[index] = static_cast<int>(oldest - slots_.begin());
@@ -434,14 +466,16 @@ TileCache::Placed TileCache::Draw(int slot, Tile tile, bool refines) {
 
 bool TileCache::EndFrame() {
     if (!FinishLoads()) return false;
+    if (overflowed_ && room_ == Room::kGrowing) waitsForRoom_ = true;
     if (overflowed_ && coarseness_ < kMostCoarseness) {
         coarseness_ *= kCoarsenessStep;
         return false;
     }
     // A finer level has up to four times the tiles, so neither leads straight back into an overflow.
-    if (sharp_ && (drawn_ < kSlots / 4 || wanted_ <= kSlots)) {
-        coarseness_ = std::max(coarseness_ / kCoarsenessStep, 1.0f);
-    }
+    const bool finer = sharp_ && (drawn_ < usable_ / 4 || wanted_ <= usable_);
+    if (finer) coarseness_ = std::max(coarseness_ / kCoarsenessStep, 1.0f);
+    // Once it has grown, until the art is as fine as the whole texture allows.
+    if (room_ != Room::kGrowing && (coarseness_ == 1 || (sharp_ && !finer))) waitsForRoom_ = false;
     return true;
 }
 

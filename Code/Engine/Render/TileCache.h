@@ -18,9 +18,12 @@ class Texture;
 
 class TileCache {
 public:
-    // Its width and height. It has them from the start: growing would stall the frame that needs the room.
-    static constexpr int kSide = 4096;
+    // Its width and height, and its rows at first. Most screens need no more than those, and the device clears a new
+    // texture, which makes all of its memory taken. When the tiles seen lately do not fit, it grows on another thread,
+    // which would otherwise stall the frame that needs the room, and the frames until then are drawn coarser.
+    static constexpr int kSide = 4096, kFirstRows = kSide / 2;
     static constexpr int kSlots = (kSide / Tile::kSide) * (kSide / Tile::kSide);
+    static constexpr int kFirstSlots = kSlots / (kSide / kFirstRows);
     // While the camera flies in, this many tiles a frame replace coarser ones; the others wait for the next frames.
     static constexpr int kSharpenedAFrame = 16;
 
@@ -58,8 +61,9 @@ public:
     // False when the frame's tiles did not fit, or a tile turned out damaged. It is then to be gathered again, and will
     // take coarser tiles if they did not fit.
     bool EndFrame();
-    // Whether the last frame had every tile as fine as it wanted it.
-    bool Sharp() const { return sharp_; }
+    // Whether the last frame had every tile as fine as it wanted it, and no coarser for want of the room that the
+    // texture is growing to give.
+    bool Sharp() const { return sharp_ && !waitsForRoom_; }
 
 private:
     using SlotsOfPage = std::vector<int>;  // for each of its tiles
@@ -93,10 +97,17 @@ private:
     bool FinishLoads();
     bool IsOpaque(const Texture& texture, const Rect& area, int level) const;
     Placed Draw(int slot, Tile tile, bool refines = false);
+    // Asks for the texture's other rows, unless it has them, or has failed to get them. True when they came now.
+    bool Grow();
+    void TakeGrowth();
 
     Graphics& graphics_;
     DeviceTexture texture_;
-    std::vector<Slot> slots_;
+    std::vector<Slot> slots_;  // for the whole height, of which the first `usable_` are there so far
+    int usable_ = kFirstSlots;
+    enum class Room { kFirst, kGrowing, kWhole, kFailed };
+    Room room_ = Room::kFirst;
+    bool waitsForRoom_ = false;  // drawn coarser while the texture grows
     long frame_ = 0;
     int drawn_ = 0, loaded_ = 0;  // tiles, in this frame
     int wanted_ = 0;              // the most tiles that this frame would take one step less coarse

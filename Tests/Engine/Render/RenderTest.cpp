@@ -264,6 +264,60 @@ TEST_F(TileCacheTest, ArtThatWasDrawnCoarserForWantOfRoomIsDrawnFinelyOnceItFits
     EXPECT_EQ(TilesDrawn(), kFitting * kTiles);
 }
 
+// The texture starts with half of its rows. A frame that needs more is drawn coarser at once, without waiting for it to
+// grow, and finely once it has; it never draws from, nor fills, rows that are not there yet.
+TEST_F(TileCacheTest, AFrameThatWantsMoreThanTheFirstRowsIsDrawnCoarserUntilTheTextureHasGrown) {
+    constexpr int kPages = TileCache::kFirstSlots / kTiles + 1;
+    for (int i = 0; i < kPages; ++i) Show(700);
+    graphics.growth = Graphics::Growth::Growing;
+    // Enough for every tile that fits to have come.
+    for (int frame = 0; frame < 100; ++frame) LoadedByAFrame();
+    EXPECT_EQ(graphics.growths, 1);
+    EXPECT_FALSE(Service<Renderer>().Sharp());
+    EXPECT_EQ(TilesDrawn(), kPages * kTiles / 4);
+    EXPECT_EQ(graphics.updatesBeyondRows, 0);
+    for (const Graphics::Vertex& vertex : graphics.vertices) EXPECT_LE(vertex.v, 0.5f);
+
+    graphics.growth = Graphics::Growth::Grown;
+    LoadedUntilSharp();
+    EXPECT_EQ(TilesDrawn(), kPages * kTiles);
+    EXPECT_EQ(LoadedByAFrame(), 0);
+    EXPECT_EQ(graphics.growths, 1);
+}
+
+// What was placed before the texture grew is drawn from where it was, and not loaded again.
+TEST_F(TileCacheTest, TilesPlacedBeforeTheTextureGrewStayWhereTheyWere) {
+    // With room for the stand-ins that they take while they sharpen.
+    for (int i = 0; i < TileCache::kFirstSlots / kTiles - 1; ++i) Show(700);
+    LoadedUntilSharp();
+    EXPECT_EQ(graphics.growths, 0);
+    const std::vector<Graphics::Vertex> before = graphics.vertices;
+    Node& more = Show(700).GetNode();
+    Node& yetMore = Show(700).GetNode();
+    EXPECT_GE(LoadedUntilSharp(), 2 * kTiles);
+    EXPECT_EQ(graphics.growths, 1);
+    more.SetActive(false);
+    yetMore.SetActive(false);
+    EXPECT_EQ(LoadedByAFrame(), 0);
+    ASSERT_EQ(graphics.vertices.size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(graphics.vertices[i].u, before[i].u);
+        EXPECT_EQ(graphics.vertices[i].v, before[i].v);
+    }
+}
+
+// A texture that cannot grow leaves the cache as it was: the art that does not fit stays coarser, and sharp.
+TEST_F(TileCacheTest, ATextureThatFailsToGrowLeavesTheArtCoarserAtTheFirstSize) {
+    constexpr int kPages = TileCache::kFirstSlots / kTiles + 1;
+    for (int i = 0; i < kPages; ++i) Show(700);
+    graphics.growth = Graphics::Growth::Failed;
+    LoadedUntilSharp();
+    EXPECT_EQ(TilesDrawn(), kPages * kTiles / 4);
+    EXPECT_EQ(LoadedByAFrame(), 0);
+    EXPECT_EQ(graphics.growths, 1);
+    EXPECT_EQ(graphics.updatesBeyondRows, 0);
+}
+
 TEST_F(TileCacheTest, OnlyWhatIsOpaqueAllOverSavesDrawingWhatLiesBehindIt) {
     // Opaque tiles leave out what the first draw call holds under them, so the block must come in a later one.
     Show(10);
