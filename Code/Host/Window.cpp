@@ -118,8 +118,17 @@ GlGraphics::Helper Window::Helper() {
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
     if (SDL_GL_MakeCurrent(window_.get(), context_.get()) != 0) Fail("cannot start OpenGL");
     if (!helper_) return {};
-    return {.enter = [this] { return SDL_GL_MakeCurrent(helperWindow_.get(), helper_.get()) == 0; },
-            .leave = [] { SDL_GL_MakeCurrent(nullptr, nullptr); }};
+    // SDL keeps what it knows of the thread for the thread's life, and a thread that SDL did not start never frees it.
+    return {.enter =
+                [this] {
+                    const LeakCheckPause pause;
+                    return SDL_GL_MakeCurrent(helperWindow_.get(), helper_.get()) == 0;
+                },
+            .leave =
+                [] {
+                    const LeakCheckPause pause;
+                    SDL_GL_MakeCurrent(nullptr, nullptr);
+                }};
 }
 
 void Window::SetIcon(const Engine::Sprite& icon) {
