@@ -199,14 +199,19 @@ std::vector<std::uint8_t> GlGraphics::ReadFrame() {
     return pixels;
 }
 
-GlGraphics::TextureId GlGraphics::CreateTexture(Format format, int width, int height, const std::uint8_t* pixels) {
-    GLuint texture = 0;
-    gl_->GenTextures(1, &texture);
-    gl_->BindTexture(GL_TEXTURE_2D, texture);
+// A new texture is sampled without repeats or smaller levels.
+void GlGraphics::BindForFilling(unsigned name) {
+    gl_->BindTexture(GL_TEXTURE_2D, name);
     gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+}
+
+GlGraphics::TextureId GlGraphics::CreateTexture(Format format, int width, int height, const std::uint8_t* pixels) {
+    GLuint texture = 0;
+    gl_->GenTextures(1, &texture);
+    BindForFilling(texture);
     gl_->TexImage2D(GL_TEXTURE_2D, 0, StoredAs(format), width, height, 0, ChannelsOf(format), GL_UNSIGNED_BYTE, pixels);
     textures_[texture] = {format, width, height, height, texture, BytesOf(format, width, height)};
     return texture;
@@ -222,11 +227,7 @@ GlGraphics::TextureId GlGraphics::CreateGrowingTexture(Format format, int width,
 bool GlGraphics::MakeWhole(const Stored& stored, unsigned name) {
     while (gl_->GetError() != GL_NO_ERROR) {
     }
-    gl_->BindTexture(GL_TEXTURE_2D, name);
-    gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    BindForFilling(name);
     // Where the driver has it, storage made so does not hold up the drawing context's textures while it is cleared,
     // as glTexImage2D does: that would stall the frames for as long.
     if (gl_->TexStorage2D) {

@@ -63,6 +63,7 @@ private:
     void Use(Program& program, float stretch);
     // Into `name`, a texture of all of the rows of `stored`, which has the pixels of its rows so far. False when the
     // driver cannot.
+    void BindForFilling(unsigned name);
     bool MakeWhole(const Stored& stored, unsigned name);
 
     std::unique_ptr<Functions> gl_;
