@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -30,6 +31,14 @@ struct OpeningError {
     ~OpeningError() { zip_error_fini(&error); }
 };
 
+// The zip library works out what it asks of a source on its first opening, into statics that it does not guard: one
+// opening while another does that may find half of it and take the buffer for read-only. Openings take turns.
+zip_t* OpenBuffer(zip_source_t* buffer, zip_error_t* error) {
+    static std::mutex opening;
+    const std::scoped_lock lock(opening);
+    return zip_open_from_source(buffer, ZIP_TRUNCATE, error);
+}
+
 }  // namespace
 
 std::string Zip(const std::vector<ZipEntry>& entries) {
@@ -37,7 +46,7 @@ std::string Zip(const std::vector<ZipEntry>& entries) {
     const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> buffer(
         zip_source_buffer_create(nullptr, 0, 0, &opening.error), zip_source_free);
     Check(buffer != nullptr, &opening.error, "making the buffer");
-    zip_t* zip = zip_open_from_source(buffer.get(), ZIP_TRUNCATE, &opening.error);
+    zip_t* zip = OpenBuffer(buffer.get(), &opening.error);
     Check(zip != nullptr, &opening.error, "opening the buffer");
     // The archive frees the buffer when it is closed or discarded; it is read after that.
     zip_source_keep(buffer.get());
