@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
-#include <queue>
 #include <tuple>
 
 #include "Engine/Core/Log.h"
@@ -17,12 +16,12 @@ int OctileDistance(Cell a, Cell b) {
     return kDiagonal * std::min(across, up) + kStraight * std::abs(across - up);
 }
 
-// A cell waiting to be explored. Ties are broken all the way, so that every standard library finds the same path.
-struct Candidate {
-    int total, remaining;
-    Cell cell;
-    bool operator<(const Candidate& o) const {
-        return std::tie(total, remaining, cell.x, cell.y) > std::tie(o.total, o.remaining, o.cell.x, o.cell.y);
+// Whether a waits for b among the open cells, which makes the heap's first the cell to explore next. Ties are broken
+// all the way, so that every standard library finds the same path.
+struct Later {
+    template <class Candidate>
+    bool operator()(const Candidate& a, const Candidate& b) const {
+        return std::tie(a.total, a.remaining, a.cell.x, a.cell.y) > std::tie(b.total, b.remaining, b.cell.x, b.cell.y);
     }
 };
 
@@ -38,30 +37,50 @@ unsigned PathGrid::Index(Cell cell) const {
 
 std::vector<Cell> PathGrid::FindPath(Cell start, Cell target) const {
     if (!Contains(start) || !Contains(target) || !At(target).walkable) return {};
-    std::vector<int> cost(tiles_.size(), std::numeric_limits<int>::max());
-    std::vector<Cell> cameFrom(tiles_.size());
-    std::priority_queue<Candidate> open;
-    cost[Index(start)] = 0;
-    open.push({0, 0, start});
+    Search& search = search_;
+    if (search.seen.size() != tiles_.size()) {
+        search = {.cost = std::vector<int>(tiles_.size()),
+                  .cameFrom = std::vector<Cell>(tiles_.size()),
+                  .seen = std::vector<unsigned>(tiles_.size())};
+    }
+    if (++search.mark == 0) {
+        std::ranges::fill(search.seen, 0);
+        search.mark = 1;
+    }
+    const unsigned mark = search.mark;
+    // Both cells are on the grid wherever these are used.
+    const auto index = [this](Cell cell) { return static_cast<unsigned>(cell.y * width_ + cell.x); };
+    const auto cost = [&](unsigned at) {
+        return search.seen[at] == mark ? search.cost[at] : std::numeric_limits<int>::max();
+    };
+    std::vector<Candidate>& open = search.open;
+    open.clear();
+    search.seen[index(start)] = mark;
+    search.cost[index(start)] = 0;
+    open.push_back({0, 0, start});
 
-    while (!open.empty() && open.top().cell != target) {
-        const Cell here = open.top().cell;
-        open.pop();
+    while (!open.empty() && open.front().cell != target) {
+        const Cell here = open.front().cell;
+        std::pop_heap(open.begin(), open.end(), Later());
+        open.pop_back();
         for (int neighbour = 0; neighbour < 9; ++neighbour) {
             const Cell next{here.x + neighbour % 3 - 1, here.y + neighbour / 3 - 1};
             if (!Contains(next) || !At(next).walkable) continue;
-            const int reached = cost[Index(here)] + OctileDistance(here, next);
-            if (reached >= cost[Index(next)]) continue;
-            cost[Index(next)] = reached;
-            cameFrom[Index(next)] = here;
+            const int reached = cost(index(here)) + OctileDistance(here, next);
+            const unsigned at = index(next);
+            if (reached >= cost(at)) continue;
+            search.seen[at] = mark;
+            search.cost[at] = reached;
+            search.cameFrom[at] = here;
             const int remaining = OctileDistance(next, target);
-            open.push({reached + remaining, remaining, next});
+            open.push_back({reached + remaining, remaining, next});
+            std::push_heap(open.begin(), open.end(), Later());
         }
     }
     if (open.empty()) return {};
 
     std::vector<Cell> path;
-    for (Cell cell = target; cell != start; cell = cameFrom[Index(cell)]) path.push_back(cell);
+    for (Cell cell = target; cell != start; cell = search.cameFrom[index(cell)]) path.push_back(cell);
     std::ranges::reverse(path);
     return path;
 }

@@ -17,16 +17,21 @@ void ClipDriver::Begin(const NodeClip* clip, Playhead playhead) {
     playhead_.ended = playhead.ended || !clip;
     shown_ = !clip;
     switched_ = !clip || IsRunning();
+    length_ = clip ? clip->Length() : 0;
+    switches_ = clip && clip->Switches();
     if (clip && IsRunning()) clip->Switch(playhead_.time);
+    Rest(switched_ && playhead_.ended);
 }
 
 void ClipDriver::Update() {
     if (!std::exchange(switched_, true)) clip_->Switch(playhead_.time);
-    if (playhead_.ended) return;
-    playhead_.Advance(DeltaTime(), clip_->Length());
-    shown_ = false;
-    clip_->Switch(playhead_.time);
-    if (playhead_.ended && IsRunning()) OnEnded();
+    if (!playhead_.ended) {
+        playhead_.Advance(DeltaTime(), length_);
+        shown_ = false;
+        if (switches_) clip_->Switch(playhead_.time);
+        if (playhead_.ended && IsRunning()) OnEnded();
+    }
+    Rest(switched_ && playhead_.ended);
 }
 
 void ClipDriver::Arrange() {

@@ -23,6 +23,8 @@ protected:
 private:
     const NodeClip* clip_ = nullptr;
     Playhead playhead_{.ended = true};
+    float length_ = 0;                     // the clip's, kept here with what each frame reads
+    bool switches_ = false;                // whether the clip has tracks to switch
     bool shown_ = true, switched_ = true;  // whether the nodes are up to date with the playhead
 };
 

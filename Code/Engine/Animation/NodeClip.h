@@ -19,6 +19,7 @@ public:
     NodeClip(const Value& source, Node& root, const Settings& settings, std::string_view key);
 
     float Length() const { return clip_ ? clip_->length : 0; }
+    bool Switches() const { return !switches_.empty(); }
     // The `active` tracks, which the game can see and which therefore cannot wait for drawing.
     void Switch(float time) const;
     // All other tracks.

@@ -82,6 +82,7 @@ void Skeleton::Begin(const Rig::Animation* animation, bool loop) {
     fadingFrom_ = {fades ? animation_ : nullptr, playhead_.time};
     fadeLeft_ = fades ? kFadeSeconds : 0;
     animation_ = animation;
+    length_ = animation ? animation->clip.length : 0;
     playhead_ = {.loop = loop};
     onComplete_ = nullptr;
 }
@@ -98,7 +99,7 @@ void Skeleton::Update() {
     if (!animation_) return;
     const float seconds = DeltaTime() * timeScale;
     if (fadeLeft_ > 0) fadeLeft_ -= seconds;
-    if (!playhead_.Advance(seconds, animation_->clip.length) || !onComplete_) return;
+    if (!playhead_.Advance(seconds, length_) || !onComplete_) return;
     // Taken out first, because it usually plays the next animation.
     const Action onComplete = std::exchange(onComplete_, nullptr);
     if (owner_) onComplete();

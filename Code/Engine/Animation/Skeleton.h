@@ -56,6 +56,7 @@ private:
     bool firstLoops_ = true;
 
     const Rig::Animation* animation_ = nullptr;
+    float length_ = 0;  // the animation's, kept here with what each frame reads
     Playhead playhead_;
     Owner owner_;
     Action onComplete_;

@@ -23,6 +23,8 @@ void Behaviour::Wake() {
     Awake();
 }
 
+void Behaviour::Rested() { Service<Scene>().Rested(*this); }
+
 void Behaviour::SyncRunning() {
     const bool running = enabled_ && awake_ && Alive() && node_->ActiveInHierarchy();
     if (std::exchange(running_, running) == running) return;

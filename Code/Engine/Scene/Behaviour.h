@@ -2,6 +2,9 @@
 // hierarchy.
 #pragma once
 
+#include <cstddef>
+#include <utility>
+
 #include "Engine/Core/Object.h"
 
 namespace Engine {
@@ -41,17 +44,25 @@ protected:
     virtual void OnFocus(bool) {}
     virtual void OnQuit() {}
 
+    // Whether Update has, for now, nothing at all to do, which lets the frame pass over it without a call until it is
+    // told otherwise. Its place in the order of updates stays.
+    void Rest(bool resting) {
+        if (std::exchange(resting_, resting) != resting) Rested();
+    }
+
 private:
     friend class Node;
     friend class Scene;
     friend class Visual;
     void Wake();
     void SyncRunning();
+    void Rested();
 
     Node* node_ = nullptr;
     Visual* visual_ = nullptr;
     bool enabled_ = true, awake_ = false, running_ = false, started_ = false;
-    bool updates_ = true, lateUpdates_ = true, listed_ = false;
+    bool updates_ = true, lateUpdates_ = true, listed_ = false, resting_ = false;
+    size_t updateSlot_ = 0;  // where the scene's list of those that update last held it
 };
 
 }  // namespace Engine

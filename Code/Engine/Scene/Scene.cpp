@@ -56,7 +56,10 @@ void Scene::FreeRetired() {
 void Scene::Schedule(Behaviour& behaviour) {
     if (!behaviour.started_) starting_.emplace_back(behaviour);
     if ((behaviour.updates_ || behaviour.lateUpdates_) && !std::exchange(behaviour.listed_, true)) {
-        if (behaviour.updates_) updating_.emplace_back(behaviour);
+        if (behaviour.updates_) {
+            behaviour.updateSlot_ = updating_.size();
+            updating_.push_back({behaviour, behaviour.resting_});
+        }
         if (behaviour.lateUpdates_) lateUpdating_.emplace_back(behaviour);
     }
 }
@@ -73,7 +76,9 @@ void Scene::StartBehaviours() {
 void Scene::Update() {
     StartBehaviours();
     for (size_t i = 0; i < updating_.size(); ++i) {
-        Behaviour* behaviour = updating_[i].Get();
+        // One that has ended, stopped or no longer updates has also said so by Stopped or below, before it rests here.
+        if (updating_[i].resting) continue;
+        Behaviour* behaviour = updating_[i].behaviour.Get();
         if (!behaviour || !behaviour->updates_ || !behaviour->running_) {
             stale_ = true;
             continue;
@@ -86,6 +91,13 @@ void Scene::Update() {
 }
 
 void Scene::Stopped() { stale_ = true; }
+
+void Scene::Rested(Behaviour& behaviour) {
+    const size_t slot = behaviour.updateSlot_;
+    if (slot < updating_.size() && updating_[slot].behaviour.Get() == &behaviour) {
+        updating_[slot].resting = behaviour.resting_;
+    }
+}
 
 // Few behaviours have anything to do after the others have updated, and most of those that do not have found so by the
 // end of their first frame: the two lists are kept apart.
@@ -105,7 +117,17 @@ void Scene::LateUpdate() {
         };
     };
     // The list of those that update is long, and is looked through only when one of them may have left it.
-    if (std::exchange(stale_, false)) std::erase_if(updating_, drop(&Behaviour::updates_));
+    if (std::exchange(stale_, false)) {
+        const auto leaves = drop(&Behaviour::updates_);
+        size_t kept = 0;
+        for (size_t i = 0; i < updating_.size(); ++i) {
+            if (leaves(updating_[i].behaviour)) continue;
+            updating_[i].behaviour->updateSlot_ = kept;
+            if (kept != i) updating_[kept] = std::move(updating_[i]);
+            ++kept;
+        }
+        updating_.resize(kept);
+    }
     std::erase_if(lateUpdating_, drop(&Behaviour::lateUpdates_));
 }
 

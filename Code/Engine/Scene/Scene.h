@@ -36,12 +36,23 @@ private:
     void Schedule(Behaviour& behaviour);
     // A behaviour no longer runs.
     void Stopped();
+    // A behaviour rests, or no longer does.
+    void Rested(Behaviour& behaviour);
     std::vector<Behaviour*> StartedInTreeOrder() const;
+
+    // One that updates, with whether it rests beside it, so that the frame passes over those that rest without
+    // touching their memory.
+    struct Updating {
+        Handle<Behaviour> behaviour;
+        bool resting;
+    };
 
     Node root_;
     // Those that have yet to start, and those that may still have something to do in Update and in LateUpdate, each
     // in the order in which they began to run.
-    std::vector<Handle<Behaviour>> starting_, updating_, lateUpdating_;
+    std::vector<Handle<Behaviour>> starting_;
+    std::vector<Updating> updating_;
+    std::vector<Handle<Behaviour>> lateUpdating_;
     bool stale_ = false;  // updating_ may hold one that has ended, stopped or no longer updates
     std::vector<std::unique_ptr<Object>> retired_;
 };

@@ -63,6 +63,31 @@ TEST_F(ClipPlayerTest, AClipCutShortByHidingEndsAtOnce) {
     EXPECT_FALSE(node.At("icon").Active());
 }
 
+// A clip that has ended is passed over by the frame until it plays again, also when it is told to while hidden.
+TEST_F(ClipPlayerTest, PlaysAgainAfterItHasEndedAndRested) {
+    Node& node = MakePlayer(R"("loop": false)");
+    auto& player = node.Get<ClipPlayer>();
+    player.Play();
+    Wait(2);
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_FALSE(node.At("icon").Active());
+
+    player.Play();
+    Wait(0.5f);
+    EXPECT_TRUE(player.IsPlaying());
+    EXPECT_TRUE(node.At("icon").Active());
+    EXPECT_NEAR(Shown(node).offset.x, 5, 0.5f);
+    Wait(1);
+    EXPECT_FALSE(player.IsPlaying());
+
+    node.SetActive(false);
+    player.Play();
+    node.SetActive(true);
+    Wait(0.5f);
+    EXPECT_TRUE(node.At("icon").Active());
+    EXPECT_NEAR(Shown(node).offset.x, 5, 0.5f);
+}
+
 TEST_F(ClipPlayerTest, ReportsATrackWithoutANode) {
     Make(R"({"ClipPlayer": {"onEnable": true, "clip": {"gone.x": 1}}})");
     EXPECT_EQ(TakeErrors().size(), 1u);
