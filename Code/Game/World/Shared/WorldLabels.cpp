@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <typeinfo>
@@ -45,11 +46,25 @@ struct Placing {
     int rank;
 };
 
+// The HUD's panels in runs, each with a rectangle around it: a label clear of that rectangle is clear of the run.
+struct Runs {
+    static constexpr size_t kRun = 8;
+    std::vector<Rect> around;
+    std::vector<bool> sure;  // false where a panel has no number in it, which no rectangle around can stand for
+
+    void Make(const std::vector<Rect>& panels);
+    bool AnyOverlaps(const std::vector<Rect>& panels, const Rect& rect) const;
+};
+
 struct Labels {
     std::vector<Handle<WorldLabel>> all;
+    std::vector<WorldLabel*> running;
     std::vector<std::uint32_t> basis;  // of the label at hand
     std::vector<Rect> hud;
     long hudFrame = -kHudFrames;
+    long hudLooks = 0;  // how often the HUD was looked at
+    Runs runs;
+    long runsLook = -1;  // the look that the runs were made from
     std::vector<Rect> placedAgainst;
     // Kept for their room.
     std::vector<Placing> placing;
@@ -138,6 +153,35 @@ private:
     std::uint32_t* next_;
 };
 
+void Runs::Make(const std::vector<Rect>& panels) {
+    around.clear();
+    sure.clear();
+    for (size_t first = 0; first < panels.size(); first += kRun) {
+        const size_t end = std::min(first + kRun, panels.size());
+        Rect whole = panels[first];
+        bool numbers = true;
+        for (size_t i = first; i < end; ++i) {
+            const Rect& panel = panels[i];
+            numbers = numbers && !std::isnan(panel.min.x) && !std::isnan(panel.min.y) && !std::isnan(panel.max.x) &&
+                      !std::isnan(panel.max.y);
+            whole = Around(whole, panel);
+        }
+        around.push_back(whole);
+        sure.push_back(numbers);
+    }
+}
+
+bool Runs::AnyOverlaps(const std::vector<Rect>& panels, const Rect& rect) const {
+    for (size_t run = 0; run < around.size(); ++run) {
+        if (sure[run] && !OverlapsByHeightFirst(around[run], rect)) continue;
+        const size_t first = run * kRun, end = std::min(first + kRun, panels.size());
+        for (size_t i = first; i < end; ++i) {
+            if (OverlapsByHeightFirst(panels[i], rect)) return true;
+        }
+    }
+    return false;
+}
+
 // Places are taken without what animation lays over them, which is brought up to date only when the scene is drawn.
 // The walk hands each node its parent's rectangle, taken once the parent was laid out.
 void CoverScreen(const Node& node, const Rect& parentRect, const Affine& toScreen, float largest,
@@ -156,12 +200,15 @@ void CoverScreen(const Node& node, const Rect& parentRect, const Affine& toScree
 
 }  // namespace
 
-std::vector<WorldLabel*> WorldLabel::All() {
-    std::vector<WorldLabel*> running;
-    for (const Handle<WorldLabel>& handle : Service<Labels>().all) {
-        if (WorldLabel* label = handle.Get(); label && label->IsRunning()) running.push_back(label);
+std::vector<WorldLabel*> WorldLabel::All() { return Running(); }
+
+const std::vector<WorldLabel*>& WorldLabel::Running() {
+    Labels& labels = Service<Labels>();
+    labels.running.clear();
+    for (const Handle<WorldLabel>& handle : labels.all) {
+        if (WorldLabel* label = handle.Get(); label && label->IsRunning()) labels.running.push_back(label);
     }
-    return running;
+    return labels.running;
 }
 
 void WorldLabel::Load(Settings& settings) {
@@ -285,6 +332,7 @@ const std::vector<Rect>& LabelKeeper::HudPanels() {
     const long frame = Runtime::Current().Frame();
     if (frame - labels.hudFrame < kHudFrames && frame >= labels.hudFrame) return labels.hud;
     labels.hudFrame = frame;
+    ++labels.hudLooks;
     std::vector<Rect>& panels = labels.hud;
     panels.clear();
     const Vec2 screen = GetPlatform().screenSize;
@@ -304,7 +352,7 @@ const std::vector<Rect>& LabelKeeper::HudPanels() {
 void LabelKeeper::LateUpdate() {
     const Camera* camera = GetNode().TryGet<Camera>();
     if (!camera || Camera::Main() != camera) return;
-    const std::vector<WorldLabel*> labels = WorldLabel::All();
+    const std::vector<WorldLabel*>& labels = WorldLabel::Running();
     Place(*camera, labels);
     for (WorldLabel* label : labels) label->Fade(DeltaTime());
 }
@@ -330,15 +378,19 @@ void LabelKeeper::Place(const Camera& camera, const std::vector<WorldLabel*>& la
     });
 
     const Rect screen{{}, GetPlatform().screenSize};
+    const std::vector<Rect>& hud = HudPanels();
+    if (kept.runsLook != kept.hudLooks) kept.runs.Make(hud), kept.runsLook = kept.hudLooks;
+    kept.placedAgainst = hud;
+    // The labels placed so far.
     std::vector<Rect>& taken = kept.taken;
-    taken = HudPanels();
-    kept.placedAgainst = taken;
+    taken.clear();
     for (const auto& [label, covered, solid, shown, rank] : placing) {
         label->placed_ = covered;
         if (!covered || !covered->Overlaps(screen)) continue;
         const Rect needed = shown ? *covered : Grown(*covered, kRoomToComeBack);
         const bool room =
-            solid || std::ranges::none_of(taken, [&](const Rect& r) { return OverlapsByHeightFirst(r, needed); });
+            solid || (!kept.runs.AnyOverlaps(hud, needed) &&
+                      std::ranges::none_of(taken, [&](const Rect& r) { return OverlapsByHeightFirst(r, needed); }));
         label->shown_ = room;
         if (room) taken.push_back(*covered);
     }

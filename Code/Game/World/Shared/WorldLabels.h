@@ -26,6 +26,8 @@ public:
 
     // Those that are running now.
     static std::vector<WorldLabel*> All();
+    // The same, in a list kept for the next time.
+    static const std::vector<WorldLabel*>& Running();
 
     void Load(Engine::Settings& settings) override;
 
