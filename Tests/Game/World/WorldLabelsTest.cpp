@@ -22,6 +22,7 @@ protected:
         {"name": "label", "children": [{"name": "name", "size": [100, 20]}]}]})");
     Node& label = holder.Child(0);
     Node& name = label.Child(0);
+    Node& other = Make(R"({"name": "other", "at": [20, 0, 5]})");
     Affine lens;
 };
 
@@ -52,6 +53,9 @@ TEST_F(WorldLabelCoverTest, FollowsEveryChangeOfWhatItCovers) {
              label.size = {10, 10};
          },
          Rect{{1, -2}, {5, 2}}},
+        {"the label moves to another node", [&] { label.SetParent(other); }, Rect{{3, -2}, {7, 2}}},
+        {"a node comes in between higher up", [&] { other.SetParent(holder); }, Rect{{2.5f, -1}, {4.5f, 1}}},
+        {"it goes again", [&] { other.SetParent(SceneRoot()); }, Rect{{3, -2}, {7, 2}}},
     };
     for (const Change& change : kChanges) {
         change.make();

@@ -30,7 +30,6 @@ constexpr float kRoomToComeBack = 6;
 constexpr float kSeen = 0.3f;  // of opacity
 // A HUD picture that covers more of the screen than this is a backdrop or a dimming, not a panel.
 constexpr float kLargestPanel = 0.3f;
-constexpr int kDeepestPart = 4;
 constexpr const char* kHud = "UIRoot/Bottom/MainGameUI(Clone)/";
 
 constexpr long kHudFrames = 12;
@@ -49,8 +48,11 @@ struct Placing {
 // The HUD's panels in runs, each with a rectangle around it: a label clear of that rectangle is clear of the run.
 struct Runs {
     static constexpr size_t kRun = 8;
-    std::vector<Rect> around;
-    std::vector<bool> sure;  // false where a panel has no number in it, which no rectangle around can stand for
+    struct Run {
+        Rect around;
+        bool sure;  // false where a panel has no number in it, which no rectangle around can stand for
+    };
+    std::vector<Run> runs;
 
     void Make(const std::vector<Rect>& panels);
     bool AnyOverlaps(const std::vector<Rect>& panels, const Rect& rect) const;
@@ -154,8 +156,7 @@ private:
 };
 
 void Runs::Make(const std::vector<Rect>& panels) {
-    around.clear();
-    sure.clear();
+    runs.clear();
     for (size_t first = 0; first < panels.size(); first += kRun) {
         const size_t end = std::min(first + kRun, panels.size());
         Rect whole = panels[first];
@@ -164,16 +165,16 @@ void Runs::Make(const std::vector<Rect>& panels) {
             const Rect& panel = panels[i];
             numbers = numbers && !std::isnan(panel.min.x) && !std::isnan(panel.min.y) && !std::isnan(panel.max.x) &&
                       !std::isnan(panel.max.y);
-            whole = Around(whole, panel);
+            whole = {{std::min(whole.min.x, panel.min.x), std::min(whole.min.y, panel.min.y)},
+                     {std::max(whole.max.x, panel.max.x), std::max(whole.max.y, panel.max.y)}};
         }
-        around.push_back(whole);
-        sure.push_back(numbers);
+        runs.push_back({whole, numbers});
     }
 }
 
 bool Runs::AnyOverlaps(const std::vector<Rect>& panels, const Rect& rect) const {
-    for (size_t run = 0; run < around.size(); ++run) {
-        if (sure[run] && !OverlapsByHeightFirst(around[run], rect)) continue;
+    for (size_t run = 0; run < runs.size(); ++run) {
+        if (runs[run].sure && !OverlapsByHeightFirst(runs[run].around, rect)) continue;
         const size_t first = run * kRun, end = std::min(first + kRun, panels.size());
         for (size_t i = first; i < end; ++i) {
             if (OverlapsByHeightFirst(panels[i], rect)) return true;
@@ -237,7 +238,8 @@ std::optional<Rect> WorldLabel::Covered(const Camera& camera) const { return Cov
 // Templates give a label its parts once and for all; which of them show changes.
 void WorldLabel::FindParts(const Node& node, std::vector<const Node*>& way) {
     for (const auto& behaviour : node.GetBehaviours()) {
-        Part part{.way = way};
+        Part part{.depth = static_cast<int>(way.size())};
+        std::ranges::copy(way, part.steps.begin());
         part.image = dynamic_cast<const Image*>(behaviour.get());
         part.text = dynamic_cast<const Text*>(behaviour.get());
         if (part.image || part.text) parts_.push_back(std::move(part));
@@ -260,7 +262,7 @@ std::optional<Rect> WorldLabel::Covered(const Affine& worldToScreen) const {
         std::vector<const Node*> way;
         const_cast<WorldLabel*>(this)->FindParts(GetNode(), way);
         const_cast<WorldLabel*>(this)->found_ = true;
-        for (const Part& part : parts_) partWords_ += 1 + (1 + Basis::kPlaceWords) * part.way.size();
+        for (const Part& part : parts_) partWords_ += 1 + (1 + Basis::kPlaceWords) * part.Way().size();
     }
     if (Described(worldToScreen)) covered_ = WorkOut(worldToScreen);
     return covered_;
@@ -269,18 +271,31 @@ std::optional<Rect> WorldLabel::Covered(const Affine& worldToScreen) const {
 // The places of the label and all above it, and of what shows in it down to where it stops showing; whether any of it
 // has changed since the last time.
 bool WorldLabel::Described(const Affine& worldToScreen) const {
-    size_t most = Basis::kMapWords + partWords_;
-    for (const Node* node = &GetNode(); node; node = node->Parent()) most += Basis::kPlaceWords;
     std::vector<std::uint32_t>& words = Service<Labels>().basis;
-    if (words.size() < most) words.resize(most);
-    Basis basis(words.data());
-    basis.Add(worldToScreen);
-    for (const Node* node = &GetNode(); node; node = node->Parent()) basis.AddPlace(*node);
+    const Node* const own = &GetNode();
+    if (above_.empty() || above_.front() != own) above_.assign(1, own);
+    for (bool same = false; !same;) {
+        const size_t most = Basis::kMapWords + partWords_ + Basis::kPlaceWords * above_.size();
+        if (words.size() < most) words.resize(most);
+        Basis basis(words.data());
+        basis.Add(worldToScreen);
+        // Each node was made sure of by the one below it.
+        same = true;
+        for (size_t i = 0; same && i < above_.size(); ++i) {
+            basis.AddPlace(*above_[i]);
+            same = above_[i]->Parent() == (i + 1 < above_.size() ? above_[i + 1] : nullptr);
+        }
+        if (!same) {
+            above_.clear();
+            for (const Node* node = own; node; node = node->Parent()) above_.push_back(node);
+        }
+    }
+    Basis basis(words.data() + Basis::kMapWords + Basis::kPlaceWords * above_.size());
     for (const Part& part : parts_) {
         const bool shows = Shows(part);
         basis.Add(shows);
         if (!shows) continue;
-        for (const Node* step : part.way) {
+        for (const Node* step : part.Way()) {
             const bool seen = Seen(*step);
             basis.Add(seen);
             if (!seen) break;
@@ -304,7 +319,7 @@ std::optional<Rect> WorldLabel::WorkOut(const Affine& worldToScreen) const {
         Affine map = toScreen;
         Rect drawn = own;
         bool seen = true;
-        for (const Node* step : part.way) {
+        for (const Node* step : part.Way()) {
             seen = Seen(*step);
             if (!seen) break;
             map = map * step->ToParent(drawn);
@@ -363,9 +378,15 @@ void LabelKeeper::Place(const Camera& camera, const std::vector<WorldLabel*>& la
     Labels& kept = Service<Labels>();
     const Affine worldToScreen = camera.ToScreen();
     std::vector<Placing>& placing = kept.placing;
-    placing.clear();
-    for (WorldLabel* label : labels) {
-        placing.push_back({label, label->Covered(worldToScreen), label->solid, label->Shown(), label->rank});
+    placing.resize(labels.size());
+    for (size_t i = 0; i < labels.size(); ++i) {
+        Placing& p = placing[i];
+        WorldLabel* label = labels[i];
+        p.label = label;
+        p.covered = label->Covered(worldToScreen);
+        p.solid = label->solid;
+        p.shown = label->Shown();
+        p.rank = label->rank;
     }
     if (placing.empty()) return;
     // Solid ones first, then by rank; among equals what shows already stays, and the nearer the bottom of the screen,

@@ -4,8 +4,10 @@
 // tutorial's hands and hints are no labels: they point at one, and are placed clear of the HUD by the camera.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "Engine/Core/Math.h"
@@ -43,10 +45,14 @@ private:
     friend class LabelKeeper;
 
     // What it is drawn with: a picture or a text, with the way down to it from the label.
+    static constexpr int kDeepestPart = 4;
     struct Part {
-        std::vector<const Engine::Node*> way;  // from the label's child down; empty for the label itself
+        std::array<const Engine::Node*, kDeepestPart> steps{};  // from the label's child down
+        int depth = 0;                                          // none for the label itself
         const Engine::Image* image = nullptr;
         const Engine::Text* text = nullptr;
+
+        std::span<const Engine::Node* const> Way() const { return {steps.data(), static_cast<size_t>(depth)}; }
     };
 
     void OnEnable() override;
@@ -63,6 +69,9 @@ private:
     std::vector<Part> parts_;
     // What Covered found last, and all that it found it from, bit for bit.
     mutable std::vector<std::uint32_t> basis_;
+    // The label's node and those above it, as they were then: looked at in turn as long as each is still the parent
+    // of the one before, which needs no walk from one to the next.
+    mutable std::vector<const Engine::Node*> above_;
     mutable size_t partWords_ = 0;  // the most that its parts take of it
     mutable std::optional<Engine::Rect> covered_;
 };
