@@ -45,17 +45,16 @@ struct Placing {
     int rank;
 };
 
-// The HUD's panels in runs, each with a rectangle around it: a label clear of that rectangle is clear of the run.
+// The HUD's panels from the top of the screen down, in runs, each with a rectangle around it: a label clear of that
+// rectangle is clear of the run, and one that ends above a run is clear of all that follow.
 struct Runs {
     static constexpr size_t kRun = 8;
-    struct Run {
-        Rect around;
-        bool sure;  // false where a panel has no number in it, which no rectangle around can stand for
-    };
-    std::vector<Run> runs;
+    std::vector<Rect> panels;
+    std::vector<Rect> around;
+    std::vector<Rect> odd;  // with a side that is no number, which no rectangle around can stand for
 
-    void Make(const std::vector<Rect>& panels);
-    bool AnyOverlaps(const std::vector<Rect>& panels, const Rect& rect) const;
+    void Make(const std::vector<Rect>& hud);
+    bool AnyOverlaps(const Rect& rect) const;
 };
 
 struct Labels {
@@ -155,29 +154,36 @@ private:
     std::uint32_t* next_;
 };
 
-void Runs::Make(const std::vector<Rect>& panels) {
-    runs.clear();
+void Runs::Make(const std::vector<Rect>& hud) {
+    panels.clear();
+    odd.clear();
+    for (const Rect& panel : hud) {
+        const bool numbers = !std::isnan(panel.min.x) && !std::isnan(panel.min.y) && !std::isnan(panel.max.x) &&
+                             !std::isnan(panel.max.y);
+        (numbers ? panels : odd).push_back(panel);
+    }
+    std::ranges::sort(panels, {}, [](const Rect& panel) { return panel.min.y; });
+    around.clear();
     for (size_t first = 0; first < panels.size(); first += kRun) {
-        const size_t end = std::min(first + kRun, panels.size());
         Rect whole = panels[first];
-        bool numbers = true;
-        for (size_t i = first; i < end; ++i) {
+        for (size_t i = first; i < std::min(first + kRun, panels.size()); ++i) {
             const Rect& panel = panels[i];
-            numbers = numbers && !std::isnan(panel.min.x) && !std::isnan(panel.min.y) && !std::isnan(panel.max.x) &&
-                      !std::isnan(panel.max.y);
             whole = {{std::min(whole.min.x, panel.min.x), std::min(whole.min.y, panel.min.y)},
                      {std::max(whole.max.x, panel.max.x), std::max(whole.max.y, panel.max.y)}};
         }
-        runs.push_back({whole, numbers});
+        around.push_back(whole);
     }
 }
 
-bool Runs::AnyOverlaps(const std::vector<Rect>& panels, const Rect& rect) const {
-    for (size_t run = 0; run < runs.size(); ++run) {
-        if (runs[run].sure && !OverlapsByHeightFirst(runs[run].around, rect)) continue;
-        const size_t first = run * kRun, end = std::min(first + kRun, panels.size());
-        for (size_t i = first; i < end; ++i) {
-            if (OverlapsByHeightFirst(panels[i], rect)) return true;
+bool Runs::AnyOverlaps(const Rect& rect) const {
+    const auto overlaps = [&](const Rect& panel) { return OverlapsByHeightFirst(panel, rect); };
+    if (std::ranges::any_of(odd, overlaps)) return true;
+    for (size_t run = 0; run < around.size(); ++run) {
+        if (!(around[run].min.y < rect.max.y)) break;
+        if (!OverlapsByHeightFirst(around[run], rect)) continue;
+        const size_t first = run * kRun;
+        if (std::any_of(panels.begin() + first, panels.begin() + std::min(first + kRun, panels.size()), overlaps)) {
+            return true;
         }
     }
     return false;
@@ -391,12 +397,25 @@ void LabelKeeper::Place(const Camera& camera, const std::vector<WorldLabel*>& la
     if (placing.empty()) return;
     // Solid ones first, then by rank; among equals what shows already stays, and the nearer the bottom of the screen,
     // the further in front.
-    std::ranges::stable_sort(placing, [](const Placing& a, const Placing& b) {
+    const auto before = [](const Placing& a, const Placing& b) {
         const auto key = [](const Placing& p) {
             return std::tuple{!p.solid, -p.rank, !p.shown, p.covered ? p.covered->min.y : 0.0f};
         };
         return key(a) < key(b);
-    });
+    };
+    // There are few of them: each is put in its place in turn, after all that it does not come before, which leaves
+    // equals in their order as a stable sort does. A height that is no number leaves the order to the stable sort.
+    if (std::ranges::any_of(placing, [](const Placing& p) { return p.covered && std::isnan(p.covered->min.y); })) {
+        std::ranges::stable_sort(placing, before);
+    } else {
+        for (size_t i = 1; i < placing.size(); ++i) {
+            if (!before(placing[i], placing[i - 1])) continue;
+            const Placing moving = placing[i];
+            size_t at = i;
+            for (; at > 0 && before(moving, placing[at - 1]); --at) placing[at] = placing[at - 1];
+            placing[at] = moving;
+        }
+    }
 
     const Rect screen{{}, GetPlatform().screenSize};
     const std::vector<Rect>& hud = HudPanels();
@@ -409,9 +428,9 @@ void LabelKeeper::Place(const Camera& camera, const std::vector<WorldLabel*>& la
         label->placed_ = covered;
         if (!covered || !covered->Overlaps(screen)) continue;
         const Rect needed = shown ? *covered : Grown(*covered, kRoomToComeBack);
-        const bool room =
-            solid || (!kept.runs.AnyOverlaps(hud, needed) &&
-                      std::ranges::none_of(taken, [&](const Rect& r) { return OverlapsByHeightFirst(r, needed); }));
+        const bool room = solid || (!kept.runs.AnyOverlaps(needed) && std::ranges::none_of(taken, [&](const Rect& r) {
+                              return OverlapsByHeightFirst(r, needed);
+                          }));
         label->shown_ = room;
         if (room) taken.push_back(*covered);
     }
