@@ -4,6 +4,8 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <string>
 #include <tuple>
 #include <typeinfo>
@@ -146,6 +148,13 @@ public:
     // All that its LocalRect and ToParent read, given its parent's rectangle.
     void AddPlace(const Node& node) {
         Add(node.Parent() != nullptr);
+        // The node keeps them one after the other, in this order, so that they are taken at once where it can.
+        const auto* first = reinterpret_cast<const std::byte*>(&node.offset);
+        if (reinterpret_cast<const std::byte*>(&node.yaw) - first == (kPlaceWords - 2) * sizeof(std::uint32_t)) {
+            std::memcpy(next_, first, (kPlaceWords - 1) * sizeof(std::uint32_t));
+            next_ += kPlaceWords - 1;
+            return;
+        }
         Add(node.offset), Add(node.size), Add(node.anchorMin), Add(node.anchorMax), Add(node.pivot), Add(node.scale);
         Add(node.rotation), Add(node.yaw);
     }
