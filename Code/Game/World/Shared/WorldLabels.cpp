@@ -69,6 +69,7 @@ struct Labels {
     Runs runs;
     long runsLook = -1;  // the look that the runs were made from
     std::vector<Rect> placedAgainst;
+    long placedLook = -1;  // the look that they are from
     // Kept for their room.
     std::vector<Placing> placing;
     std::vector<Rect> taken;
@@ -429,7 +430,7 @@ void LabelKeeper::Place(const Camera& camera, const std::vector<WorldLabel*>& la
     const Rect screen{{}, GetPlatform().screenSize};
     const std::vector<Rect>& hud = HudPanels();
     if (kept.runsLook != kept.hudLooks) kept.runs.Make(hud), kept.runsLook = kept.hudLooks;
-    kept.placedAgainst = hud;
+    if (kept.placedLook != kept.hudLooks) kept.placedAgainst = hud, kept.placedLook = kept.hudLooks;
     // The labels placed so far.
     std::vector<Rect>& taken = kept.taken;
     taken.clear();
