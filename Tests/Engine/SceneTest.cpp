@@ -93,6 +93,45 @@ TEST_F(SceneTest, UpdatesGoInTheOrderInWhichTheBehavioursBeganToRun) {
                                     "a(Clone) late", "b(Clone) late"));
 }
 
+// What one behaviour's update does to those after it shows in the same frame: one stopped or destroyed is passed over,
+// one stopped and run again keeps its place, and one that starts running waits for its start in the next frame.
+TEST_F(SceneTest, AnUpdateThatStopsOrRunsOthersShowsInTheSameFrame) {
+    struct Mover : Behaviour {
+        void Update() override {
+            if (++updates == 2) act();
+        }
+        std::function<void()> act;
+        int updates = 0;
+    };
+    Mover& mover = Make(R"({"name": "m"})").Add<Mover>();
+    Node& a = Make(R"({"name": "a", "Witness": null})");
+    Node& b = Make(R"({"name": "b", "Witness": null})");
+    Node& c = Make(R"({"name": "c", "Witness": null})");
+    Node& d = Make(R"({"name": "d", "active": false, "Witness": null})");
+    Node& e = Make(R"({"name": "e", "Witness": null})");
+    mover.act = [&] {
+        a.SetActive(false);
+        b.SetActive(false);
+        b.SetActive(true);
+        c.Destroy();
+        d.SetActive(true);
+        e.Get<Witness>().SetEnabled(false);
+    };
+    Frames(1);
+    Said();
+    Frames(2);
+    EXPECT_THAT(Said(), ElementsAre("a(Clone) disable", "b(Clone) disable", "b(Clone) enable", "c(Clone) disable",
+                                    "d(Clone) wake", "d(Clone) enable", "e(Clone) disable", "b(Clone) update",
+                                    "d(Clone) start", "b(Clone) late", "d(Clone) late", "b(Clone) update",
+                                    "d(Clone) update", "b(Clone) late", "d(Clone) late"));
+    a.SetActive(true);
+    e.Get<Witness>().SetEnabled(true);
+    Frames(1);
+    EXPECT_THAT(Said(), ElementsAre("a(Clone) enable", "e(Clone) enable", "b(Clone) update", "d(Clone) update",
+                                    "a(Clone) update", "e(Clone) update", "b(Clone) late", "d(Clone) late",
+                                    "a(Clone) late", "e(Clone) late"));
+}
+
 // Looks for a child that its template lacks.
 struct Seeker : Behaviour {
     void Update() override { GetNode().At("nowhere"); }

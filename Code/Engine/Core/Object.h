@@ -27,6 +27,8 @@ public:
     }
 
     bool Alive() const { return record_ && record_->stage == Stage::Alive; }
+    // Whether both watch the same object, which holds even once its memory is gone.
+    friend bool operator==(const Life& a, const Life& b) { return a.record_ == b.record_; }
     // Stops the program when the object's memory is gone.
     void RequireMemory() const;
 

@@ -23,7 +23,7 @@ void Behaviour::Wake() {
     Awake();
 }
 
-void Behaviour::Rested() { Service<Scene>().Rested(*this); }
+void Behaviour::Rested() { Service<Scene>().Refresh(*this); }
 
 void Behaviour::SyncRunning() {
     const bool running = enabled_ && awake_ && Alive() && node_->ActiveInHierarchy();
@@ -32,7 +32,7 @@ void Behaviour::SyncRunning() {
         Service<Scene>().Schedule(*this);
         OnEnable();
     } else {
-        Service<Scene>().Stopped();
+        Service<Scene>().Stopped(*this);
         OnDisable();
     }
 }

@@ -54,11 +54,13 @@ void Scene::FreeRetired() {
 }
 
 void Scene::Schedule(Behaviour& behaviour) {
+    // One that stopped and runs again before the list was looked through keeps its place.
+    Refresh(behaviour);
     if (!behaviour.started_) starting_.emplace_back(behaviour);
     if ((behaviour.updates_ || behaviour.lateUpdates_) && !std::exchange(behaviour.listed_, true)) {
         if (behaviour.updates_) {
             behaviour.updateSlot_ = updating_.size();
-            updating_.push_back({behaviour, behaviour.resting_});
+            updating_.push_back({&behaviour, behaviour.GetLife(), Idle(behaviour)});
         }
         if (behaviour.lateUpdates_) lateUpdating_.emplace_back(behaviour);
     }
@@ -68,7 +70,10 @@ void Scene::Schedule(Behaviour& behaviour) {
 void Scene::StartBehaviours() {
     for (size_t i = 0; i < starting_.size(); ++i) {
         Behaviour* behaviour = starting_[i].Get();
-        if (behaviour && behaviour->running_ && !std::exchange(behaviour->started_, true)) behaviour->Start();
+        if (behaviour && behaviour->running_ && !std::exchange(behaviour->started_, true)) {
+            Refresh(*behaviour);
+            behaviour->Start();
+        }
     }
     starting_.clear();
 }
@@ -76,27 +81,27 @@ void Scene::StartBehaviours() {
 void Scene::Update() {
     StartBehaviours();
     for (size_t i = 0; i < updating_.size(); ++i) {
-        // One that has ended, stopped or no longer updates has also said so by Stopped or below, before it rests here.
-        if (updating_[i].resting) continue;
-        Behaviour* behaviour = updating_[i].behaviour.Get();
-        if (!behaviour || !behaviour->updates_ || !behaviour->running_) {
-            stale_ = true;
-            continue;
-        }
-        if (!behaviour->started_) continue;
+        // One that has ended, stopped or no longer updates has also said so by Stopped or below.
+        if (updating_[i].idle) continue;
+        Behaviour* behaviour = updating_[i].behaviour;
         behaviour->Update();
         // Its memory lasts until the end of the frame.
         if (!behaviour->updates_) stale_ = true;
     }
 }
 
-void Scene::Stopped() { stale_ = true; }
+bool Scene::Idle(const Behaviour& behaviour) {
+    return behaviour.resting_ || !behaviour.running_ || !behaviour.started_ || !behaviour.Alive();
+}
 
-void Scene::Rested(Behaviour& behaviour) {
+void Scene::Stopped(Behaviour& behaviour) {
+    stale_ = true;
+    Refresh(behaviour);
+}
+
+void Scene::Refresh(Behaviour& behaviour) {
     const size_t slot = behaviour.updateSlot_;
-    if (slot < updating_.size() && updating_[slot].behaviour.Get() == &behaviour) {
-        updating_[slot].resting = behaviour.resting_;
-    }
+    if (slot < updating_.size() && updating_[slot].life == behaviour.GetLife()) updating_[slot].idle = Idle(behaviour);
 }
 
 // Few behaviours have anything to do after the others have updated, and most of those that do not have found so by the
@@ -109,8 +114,7 @@ void Scene::LateUpdate() {
     }
     // One that no longer runs is listed again once it does.
     const auto drop = [](bool Behaviour::*does) {
-        return [does](const Handle<Behaviour>& handle) {
-            Behaviour* behaviour = handle.Get();
+        return [does](Behaviour* behaviour) {
             if (!behaviour) return true;
             behaviour->listed_ = behaviour->running_ && (behaviour->updates_ || behaviour->lateUpdates_);
             return !behaviour->running_ || !(behaviour->*does);
@@ -121,14 +125,15 @@ void Scene::LateUpdate() {
         const auto leaves = drop(&Behaviour::updates_);
         size_t kept = 0;
         for (size_t i = 0; i < updating_.size(); ++i) {
-            if (leaves(updating_[i].behaviour)) continue;
+            if (leaves(updating_[i].life.Alive() ? updating_[i].behaviour : nullptr)) continue;
             updating_[i].behaviour->updateSlot_ = kept;
             if (kept != i) updating_[kept] = std::move(updating_[i]);
             ++kept;
         }
         updating_.resize(kept);
     }
-    std::erase_if(lateUpdating_, drop(&Behaviour::lateUpdates_));
+    const auto leavesLate = drop(&Behaviour::lateUpdates_);
+    std::erase_if(lateUpdating_, [&](const Handle<Behaviour>& handle) { return leavesLate(handle.Get()); });
 }
 
 std::vector<Behaviour*> Scene::StartedInTreeOrder() const {

@@ -35,17 +35,20 @@ private:
     friend class Behaviour;
     void Schedule(Behaviour& behaviour);
     // A behaviour no longer runs.
-    void Stopped();
-    // A behaviour rests, or no longer does.
-    void Rested(Behaviour& behaviour);
+    void Stopped(Behaviour& behaviour);
+    // A behaviour has started, stopped, or rests or no longer does.
+    void Refresh(Behaviour& behaviour);
     std::vector<Behaviour*> StartedInTreeOrder() const;
 
-    // One that updates, with whether it rests beside it, so that the frame passes over those that rest without
-    // touching their memory.
+    // One that updates, with whether the frame passes over it beside it: it rests, has stopped or ended, or has yet
+    // to start. The behaviour keeps that flag up to date, so that the frame touches the memory of only those that
+    // update, and none at all once it has ended: its life says whether its memory may be read.
     struct Updating {
-        Handle<Behaviour> behaviour;
-        bool resting;
+        Behaviour* behaviour;
+        Life life;
+        bool idle;
     };
+    static bool Idle(const Behaviour& behaviour);
 
     Node root_;
     // Those that have yet to start, and those that may still have something to do in Update and in LateUpdate, each
