@@ -61,9 +61,10 @@ private:
     // `texturing` is the type that the fragment shader needs of the vertices' texturing.
     Program BuildProgram(const char* fragmentBody, const char* texturing);
     void Use(Program& program, float stretch);
+    // Binds `name`, set to be sampled without repeats or smaller levels.
+    void BindForFilling(unsigned name);
     // Into `name`, a texture of all of the rows of `stored`, which has the pixels of its rows so far. False when the
     // driver cannot.
-    void BindForFilling(unsigned name);
     bool MakeWhole(const Stored& stored, unsigned name);
 
     std::unique_ptr<Functions> gl_;

@@ -177,9 +177,7 @@ void Runs::Make(const std::vector<Rect>& hud) {
     for (size_t first = 0; first < panels.size(); first += kRun) {
         Rect whole = panels[first];
         for (size_t i = first; i < std::min(first + kRun, panels.size()); ++i) {
-            const Rect& panel = panels[i];
-            whole = {{std::min(whole.min.x, panel.min.x), std::min(whole.min.y, panel.min.y)},
-                     {std::max(whole.max.x, panel.max.x), std::max(whole.max.y, panel.max.y)}};
+            whole = Around(whole, panels[i]);
         }
         around.push_back(whole);
     }
