@@ -117,13 +117,20 @@ bool ArrangeAndShows(const Node& node) {
 }
 
 // `toScreen` takes a local point to (x * depth, y * depth, depth) in the world, and to pixels under a screen canvas.
+// The corners are taken in as Extend would take them, one after the other from the first.
 std::optional<Rect> Project(const Rect& local, const Affine& toScreen, bool inWorld) {
-    std::optional<Rect> covered;
-    for (const Vec2 corner : Corners(local)) {
-        const Vec3 mapped = toScreen.Point(WithZ(corner, 0));
+    const std::array<Vec2, 4> corners = Corners(local);
+    Rect covered;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec3 mapped = toScreen.Point(WithZ(corners[i], 0));
         if (inWorld && mapped.z < Projection::kNearestDepth) return std::nullopt;
         const Vec2 at = inWorld ? mapped.XY() / mapped.z : mapped.XY();
-        Extend(covered, {at, at});
+        if (i == 0) {
+            covered = {at, at};
+        } else {
+            covered.min = {std::min(covered.min.x, at.x), std::min(covered.min.y, at.y)};
+            covered.max = {std::max(covered.max.x, at.x), std::max(covered.max.y, at.y)};
+        }
     }
     return covered;
 }
