@@ -110,7 +110,7 @@ float Tween::TimeScale() const { return state_ ? state_->timeScale : 1; }
 Tween Sequence(Owner owner) { return Service<Tweens>().Add({.owner = std::move(owner)}); }
 
 Tween After(Owner owner, float seconds, Action action) {
-    return Service<Tweens>().Add({.owner = std::move(owner), .duration = seconds, .onComplete = std::move(action)});
+    return Service<Tweens>().Add({.duration = seconds, .owner = std::move(owner), .onComplete = std::move(action)});
 }
 
 Tween Tweens::Add(TweenState state) {

@@ -11,10 +11,10 @@ namespace {
 template <class T, class Get, class Set>
 Tween Carry(Owner owner, Get get, Set set, T to, float seconds) {
     const auto from = std::make_shared<T>();
-    return Service<Tweens>().Add({.owner = std::move(owner),
-                                  .duration = seconds,
-                                  .begin = [from, get] { *from = get(); },
-                                  .apply = [from, set, to](float t) { set(t == 1 ? to : Lerp(*from, to, t)); }});
+    return Service<Tweens>().Add({.duration = seconds,
+                                  .owner = std::move(owner),
+                                  .apply = [from, set, to](float t) { set(t == 1 ? to : Lerp(*from, to, t)); },
+                                  .begin = [from, get] { *from = get(); }});
 }
 
 template <class T>
