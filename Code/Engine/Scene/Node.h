@@ -36,9 +36,13 @@ public:
 
     ~Node() override;
 
-    std::string name;
-    std::string layer;  // for overlap queries
+private:
+    // The links and flags that every walk up or down the tree reads come first, beside the place, so that a look at a
+    // node's place takes as few of its cache lines as it can.
+    Node* parent_ = nullptr;
+    bool active_ = true, activeInHierarchy_ = false;
 
+public:
     // The pivot's offset from the anchor; the rectangle's size beyond the anchors' distance.
     Vec3 offset;
     Vec2 size;
@@ -50,6 +54,9 @@ public:
     Color tint;          // multiplies the colours of the node and all under it, but for added light and canvases
     Overlay overlay;
     bool sunk = false;  // drawn a little lower and smaller, as a pressed button is
+
+    std::string name;
+    std::string layer;  // for overlap queries
 
     // --- The tree. Child and At are for parts that the content promises, and stop the program when one is missing.
     Node* Parent() const { return parent_; }
@@ -148,10 +155,8 @@ private:
     void EndTree();
     [[noreturn]] void PanicMissing(std::string_view what) const;
 
-    Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
-    bool active_ = true, activeInHierarchy_ = false;
 };
 
 }  // namespace Engine
