@@ -1,5 +1,7 @@
 #include "Engine/Tween/Tween.h"
 
+#include <string>
+
 #include "Engine/EngineTest.h"
 
 namespace Engine {
@@ -48,6 +50,28 @@ TEST_F(TweenTest, AKeptSequenceRestartsFromItsOwnCallbackAtItsTimeScale) {
     cycle.Kill();
     Wait(10);
     EXPECT_EQ(cycles, 3);
+}
+
+// Each tween keeps what it carries from and the calls that read and write the value, after its maker has returned,
+// and starts again from the value that it began with.
+TEST_F(TweenTest, ACarryKeepsItsOwnStartAndCallsAndRestartsFromItsFirstStart) {
+    Node& node = Make("{}");
+    const Tween move = MoveLocalXTo(node, 10, 1).SetEase(Ease::Linear).Keep();
+    float seen = -1;
+    TweenTo(
+        node, [start = std::string("4")] { return std::stof(start); }, [&seen](float value) { seen = value; }, 8, 1)
+        .SetEase(Ease::Linear);
+    Wait(0.5f);
+    EXPECT_NEAR(node.offset.x, 5, 1e-3);
+    EXPECT_NEAR(seen, 6, 1e-3);
+    Wait(1);
+    EXPECT_EQ(node.offset.x, 10);
+    EXPECT_EQ(seen, 8);
+
+    node.offset.x = 30;
+    move.Restart();
+    Wait(0.5f);
+    EXPECT_NEAR(node.offset.x, 5, 1e-3);
 }
 
 TEST_F(TweenTest, APathGoesThroughItsPoints) {

@@ -26,7 +26,8 @@ struct TweenState {
     std::vector<Part> parts;           // by start
     std::function<void(float)> apply;  // takes the eased progress
     Action onUpdate, onComplete;
-    Action begin;  // takes the start values, once
+    Action begin;                 // takes the start values, once
+    std::shared_ptr<void> keeps;  // what apply and begin work on
 
     bool Alive() const { return owner && (!secondOwner || *secondOwner); }
 };

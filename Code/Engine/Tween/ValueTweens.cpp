@@ -8,13 +8,23 @@
 namespace Engine {
 namespace {
 
+// The start value and the calls that read and write the value lie in one block that the tween keeps; its two calls
+// hold only the block's address, which a call keeps in place, so that a step goes straight to the block.
 template <class T, class Get, class Set>
 Tween Carry(Owner owner, Get get, Set set, T to, float seconds) {
-    const auto from = std::make_shared<T>();
+    struct Way {
+        Get get;
+        Set set;
+        T from{};
+        T to;
+    };
+    auto way = std::make_shared<Way>(Way{std::move(get), std::move(set), T{}, to});
+    Way* const at = way.get();
     return Service<Tweens>().Add({.duration = seconds,
                                   .owner = std::move(owner),
-                                  .apply = [from, set, to](float t) { set(t == 1 ? to : Lerp(*from, to, t)); },
-                                  .begin = [from, get] { *from = get(); }});
+                                  .apply = [at](float t) { at->set(t == 1 ? at->to : Lerp(at->from, at->to, t)); },
+                                  .begin = [at] { at->from = at->get(); },
+                                  .keeps = std::move(way)});
 }
 
 template <class T>
