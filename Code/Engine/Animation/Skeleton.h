@@ -13,9 +13,15 @@
 namespace Engine {
 
 class Skeleton : public Drawable {
+    // What every frame reads comes first, beside what the scene reads of each behaviour.
+    const Rig::Animation* animation_ = nullptr;
+    float length_ = 0;  // the animation's, kept here with what each frame reads
+    Playhead playhead_;
+    float fadeLeft_ = 0;
+
 public:
-    std::string initialSkin;  // what Initialize puts on; empty for the rig's first
     float timeScale = 1;
+    std::string initialSkin;  // what Initialize puts on; empty for the rig's first
     Color color;
     bool grey = false;
 
@@ -55,13 +61,9 @@ private:
     std::string firstAnimation_;
     bool firstLoops_ = true;
 
-    const Rig::Animation* animation_ = nullptr;
-    float length_ = 0;  // the animation's, kept here with what each frame reads
-    Playhead playhead_;
     Owner owner_;
     Action onComplete_;
     Rig::Moment fadingFrom_;
-    float fadeLeft_ = 0;
     Rig::Posing posing_;  // of the last drawing
 };
 
