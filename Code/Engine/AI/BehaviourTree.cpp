@@ -184,7 +184,7 @@ Task While(std::string key, int value, Task child) {
 }  // namespace Bt
 
 BehaviourTree::BehaviourTree(Owner owner, Blackboard& blackboard, Bt::Task task)
-    : owner_(std::move(owner)), blackboard_(blackboard), task_(std::move(task)) {}
+    : blackboard_(blackboard), owner_(std::move(owner)), task_(std::move(task)) {}
 
 void BehaviourTree::Start() {
     if (std::exchange(running_, true)) return;

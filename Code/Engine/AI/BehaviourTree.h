@@ -52,11 +52,12 @@ private:
     friend class TreeClock;
     void Tick();
 
-    Owner owner_;
-    Blackboard& blackboard_;
-    Bt::Task task_;
+    // What the clock reads at every step comes first.
     double wakeTime_ = 0;
     long seenChanges_ = 0;
+    Blackboard& blackboard_;
+    Owner owner_;
+    Bt::Task task_;
     bool running_ = false;
 };
 

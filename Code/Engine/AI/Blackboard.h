@@ -36,8 +36,9 @@ private:
     Entry Read(std::string_view key) const;
     void Write(std::string_view key, int value);
 
-    Blackboard* parent_;
+    // What a tree's clock reads at every step lies together.
     std::map<std::string, Entry, std::less<>> values_;
+    Blackboard* parent_;
     long changes_ = 0;
 };
 
