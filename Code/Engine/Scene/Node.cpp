@@ -36,7 +36,11 @@ Node* Step(const Node& from, std::string_view step) {
 
 }  // namespace
 
-Node::~Node() = default;
+// Its behaviours and then its children go before its name, which their endings may read.
+Node::~Node() {
+    behaviours_.clear();
+    children_.clear();
+}
 
 Node& Node::Child(int position) const {
     if (position < 0 || position >= ChildCount()) PanicMissing(fmt::format("child {}", position));

@@ -37,8 +37,8 @@ public:
     ~Node() override;
 
 private:
-    // The links and flags that every walk up or down the tree reads come first, beside the place, so that a look at a
-    // node's place takes as few of its cache lines as it can.
+    // The links and flags that every walk up or down the tree reads come first, beside the place, and the names last,
+    // so that a look at a node's place takes as few of its cache lines as it can.
     Node* parent_ = nullptr;
     bool active_ = true, activeInHierarchy_ = false;
 
@@ -55,6 +55,11 @@ public:
     Overlay overlay;
     bool sunk = false;  // drawn a little lower and smaller, as a pressed button is
 
+private:
+    std::vector<std::unique_ptr<Node>> children_;
+    std::vector<std::unique_ptr<Behaviour>> behaviours_;
+
+public:
     std::string name;
     std::string layer;  // for overlap queries
 
@@ -154,9 +159,6 @@ private:
     static void Settle(const std::vector<Behaviour*>& changed);
     void EndTree();
     [[noreturn]] void PanicMissing(std::string_view what) const;
-
-    std::vector<std::unique_ptr<Node>> children_;
-    std::vector<std::unique_ptr<Behaviour>> behaviours_;
 };
 
 }  // namespace Engine
