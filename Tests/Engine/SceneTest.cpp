@@ -132,6 +132,28 @@ TEST_F(SceneTest, AnUpdateThatStopsOrRunsOthersShowsInTheSameFrame) {
                                     "a(Clone) late", "e(Clone) late"));
 }
 
+// A node's behaviours, and those of the nodes under it, end while its names still stand: an ending may read them.
+TEST_F(SceneTest, BehavioursFreedWithTheirNodesStillReadTheNodesNames) {
+    struct Mourner : Behaviour {
+        ~Mourner() override {
+            const Node* above = GetNode().Parent();
+            *said = GetNode().name + " under " + (above ? above->name : "nothing");
+        }
+        std::string* said = nullptr;
+    };
+    std::string own, below;
+    Node& parent = Make(R"({"name": "a parent whose name is too long to be kept in place"})");
+    parent.Add<Mourner>().said = &own;
+    Node& child = parent.AddChild("a child whose name is too long to be kept in place");
+    child.Add<Mourner>().said = &below;
+    parent.Destroy();
+    Frames(1);
+    EXPECT_EQ(own, "a parent whose name is too long to be kept in place(Clone) under nothing");
+    EXPECT_EQ(below,
+              "a child whose name is too long to be kept in place under a parent whose name is too long to be kept "
+              "in place(Clone)");
+}
+
 // Looks for a child that its template lacks.
 struct Seeker : Behaviour {
     void Update() override { GetNode().At("nowhere"); }
