@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "Engine/Assets/Sprite.h"
+#include "Engine/Render/TileCache.h"
 #include "Host/Desktop.h"
 
 // Null unless the leak checker is linked in.
@@ -102,7 +103,11 @@ void Window::Open(const std::string& title, Vec2 size, unsigned flags, bool grow
     if (!window_) Fail("cannot open a window");
     context_ = {SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext};
     if (!context_) Fail("cannot start OpenGL");
-    graphics_ = std::make_unique<GlGraphics>(growsOnAThread ? Helper() : GlGraphics::Helper{});
+    // The tile cache's first rows are made on the helper's thread while the window opens: clearing them would take
+    // about as long as the rest of the first frame.
+    constexpr GlGraphics::Ahead kTiles{GlGraphics::Format::Picture, Engine::TileCache::kSide,
+                                       Engine::TileCache::kFirstRows};
+    graphics_ = growsOnAThread ? std::make_unique<GlGraphics>(Helper(), kTiles) : std::make_unique<GlGraphics>();
     // A driver finishes loading only when it first draws.
     graphics_->BeginFrame(1, 1);
     graphics_->DrawTriangles(GlGraphics::kNoTexture, std::array<GlGraphics::Vertex, 3>{});
