@@ -37,14 +37,23 @@ struct ResourceIndex {
     std::string outside;                                               // the first file out of the package
 };
 
+std::vector<std::string> BundleFiles(const ResourceIndex& index) {
+    std::set<std::string> files;
+    for (const auto& [path, file] : index.fileOf) files.insert(file);
+    return {files.begin(), files.end()};
+}
+
 }  // namespace
 
 std::string Resources::FindDamagedBundle() {
     const ResourceIndex& index = Service<ResourceIndex>();
     if (!index.outside.empty()) return index.outside;
-    std::set<std::string> files;
-    for (const auto& [path, file] : index.fileOf) files.insert(file);
-    return Bundle::FindDamaged({files.begin(), files.end()});
+    return Bundle::FindDamaged(BundleFiles(index));
+}
+
+void Resources::CheckBundlesAhead() {
+    const ResourceIndex& index = Service<ResourceIndex>();
+    if (index.outside.empty()) Bundle::CheckAhead(BundleFiles(index));
 }
 
 Bundle* Resources::Find(const std::string& path) {
