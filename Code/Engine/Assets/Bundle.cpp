@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <latch>
 #include <mutex>
 #include <sstream>
 #include <stop_token>
@@ -39,11 +40,30 @@ struct Kept {
     std::unordered_map<std::string, std::shared_ptr<void>> assets;
 };
 
-// Files checked against their names by threads of its own, and by a caller that waits for them.
+// Files checked against their names by threads of its own, and by a caller that waits for them. The threads are made
+// before the files are known, for making one waits while another thread loads a library.
 class Checking {
 public:
-    Checking(std::vector<std::string> files, size_t threads) : files_(std::move(files)), sound_(files_.size()) {
-        while (helpers_.size() < std::min(threads, files_.size())) helpers_.emplace_back([this] { Check(); });
+    explicit Checking(size_t threads) {
+        while (helpers_.size() < threads) {
+            helpers_.emplace_back([this] {
+                listed_.wait();
+                Check();
+            });
+        }
+    }
+    Checking(const Checking&) = delete;
+    Checking& operator=(const Checking&) = delete;
+    ~Checking() {
+        if (!std::exchange(begun_, true)) listed_.count_down();
+    }
+
+    // Once.
+    void Begin(std::vector<std::string> files) {
+        files_ = std::move(files);
+        sound_.assign(files_.size(), 0);
+        begun_ = true;
+        listed_.count_down();
     }
 
     const std::vector<std::string>& Files() const { return files_; }
@@ -60,9 +80,11 @@ private:
             sound_[index] = Archive::IsSound(files_[index]);
     }
 
-    const std::vector<std::string> files_;
+    std::vector<std::string> files_;
     std::vector<char> sound_;
     std::atomic<size_t> next_ = 0;
+    bool begun_ = false;
+    std::latch listed_{1};
     std::vector<std::jthread> helpers_;  // end first
 };
 
@@ -114,7 +136,10 @@ std::shared_ptr<Archive> OpenUnchecked(const std::string& file) {
 std::string Bundle::FindDamaged(const std::vector<std::string>& files) {
     OpenBundles& open = Service<OpenBundles>();
     std::unique_ptr<Checking> checking = std::move(open.checking);
-    if (!checking || checking->Files() != files) checking = std::make_unique<Checking>(files, kCheckingThreads - 1);
+    if (!checking || checking->Files() != files) {
+        checking = std::make_unique<Checking>(std::min(kCheckingThreads, files.size()) - 1);
+        checking->Begin(files);
+    }
     const std::vector<char>& sound = checking->Sound();
     for (size_t index = 0; index < files.size(); ++index) {
         if (!sound[index]) return files[index];
@@ -123,9 +148,11 @@ std::string Bundle::FindDamaged(const std::vector<std::string>& files) {
     return "";
 }
 
-void Bundle::CheckAhead(std::vector<std::string> files) {
+void Bundle::CheckAhead(const std::function<std::vector<std::string>()>& files) {
     OpenBundles& open = Service<OpenBundles>();
-    if (!open.checking) open.checking = std::make_unique<Checking>(std::move(files), kCheckingThreads);
+    if (open.checking) return;
+    open.checking = std::make_unique<Checking>(kCheckingThreads);
+    open.checking->Begin(files());
 }
 
 void Bundle::DecodeAhead(std::string_view extension, Parser parse) {

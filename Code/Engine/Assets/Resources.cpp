@@ -52,8 +52,10 @@ std::string Resources::FindDamagedBundle() {
 }
 
 void Resources::CheckBundlesAhead() {
-    const ResourceIndex& index = Service<ResourceIndex>();
-    if (index.outside.empty()) Bundle::CheckAhead(BundleFiles(index));
+    Bundle::CheckAhead([] {
+        const ResourceIndex& index = Service<ResourceIndex>();
+        return index.outside.empty() ? BundleFiles(index) : std::vector<std::string>();
+    });
 }
 
 Bundle* Resources::Find(const std::string& path) {
