@@ -60,7 +60,7 @@ float PictureWidth(Vec2 pixels) { return std::min(pixels.x, std::ceil(pixels.y *
 
 // The desktop's OpenGL driver, loaded on a thread of its own while the video starts: with the libraries that it needs,
 // it takes longer to load than the rest of the window's opening. It is asked about the screen through a connection of
-// its own, which it keeps until the window is open, for closing that might unload the driver before the window has it.
+// its own, which it keeps until the window is open, so that nothing that it loaded is let go before the window has it.
 class Window::DriverLoad {
 public:
     DriverLoad() : thread_([this] { Load(); }) {}
