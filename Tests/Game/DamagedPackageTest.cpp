@@ -113,6 +113,15 @@ TEST_F(DamagedPackageTest, AnIndexThatLeadsOutOfThePackageStopsAtStartWithOneLin
         EXPECT_FALSE(Engine::SceneRoot().Find("World"));
         EXPECT_EQ(TakeErrors().size(), 1u);
     }
+    // One that lists no bundle at all.
+    for (const bool checkedAhead : {false, true}) {
+        fs::remove(index);
+        std::ofstream{index};
+        Restart();
+        Start(checkedAhead);
+        EXPECT_EQ(Engine::Runtime::Current().Failure(), "There is no scene in the package " + package);
+        EXPECT_FALSE(Engine::SceneRoot().Find("World"));
+    }
 }
 
 }  // namespace

@@ -137,7 +137,8 @@ std::string Bundle::FindDamaged(const std::vector<std::string>& files) {
     OpenBundles& open = Service<OpenBundles>();
     std::unique_ptr<Checking> checking = std::move(open.checking);
     if (!checking || checking->Files() != files) {
-        checking = std::make_unique<Checking>(std::min(kCheckingThreads, files.size()) - 1);
+        // The caller checks too.
+        checking = std::make_unique<Checking>(std::clamp<size_t>(files.size(), 1, kCheckingThreads) - 1);
         checking->Begin(files);
     }
     const std::vector<char>& sound = checking->Sound();
