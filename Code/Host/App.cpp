@@ -3,11 +3,14 @@
 #include <SDL_events.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <csignal>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <stdexcept>
+#include <stop_token>
 #include <thread>
 
 #include "Engine/Assets/Resources.h"
@@ -53,37 +56,52 @@ void App::QuitOnSignals() {
 }
 
 App::App(const std::filesystem::path& package, const std::filesystem::path& data)
-    : lock_(data), platform_(DesktopPlatform(package, data)), window_(platform_.productName), runtime_(platform_) {
-    platform_.audio = speaker_.get();
+    : lock_(data), platform_(DesktopPlatform(package, data)), runtime_(platform_) {
     platform_.web = &web_;
     platform_.native = &native_;
-    // The game starts on a thread of its own while the window and its drawing device open, which take as long, and its
-    // behaviours start there too rather than in the first frame. Until they are open it has no graphics, and it is the
-    // only one to touch the runtime.
-    platform_.screenSize = window_.ExpectedPicture();
+    // The game starts on a thread of its own while the desktop's video and the window with its drawing device open,
+    // which take as long, and its behaviours start there too rather than in the first frame. It begins with the check
+    // of the bundles, which needs neither, and waits then for the size that the picture is to have. Until the window
+    // is open it has no graphics, and it is the only one to touch the runtime.
     std::shared_ptr<Engine::Sprite> icon;
     std::exception_ptr failure;
     {
-        const std::jthread starting([&] {
+        std::mutex mutex;
+        std::condition_variable_any sized;
+        bool ready = false;
+        const std::jthread starting([&](const std::stop_token& stop) {
             try {
-                icon = Engine::Resources::Load<Engine::Sprite>("icon");
+                Engine::Resources::CheckBundlesAhead();
+                std::unique_lock lock(mutex);
+                if (!sized.wait(lock, stop, [&] { return ready; })) return;
+                lock.unlock();
                 Game::Start();
                 try {
                     Engine::Service<Engine::Scene>().StartBehaviours();
                 } catch (const Engine::Stopped&) {
                     // The run has failed and says why; it ends before its first frame.
                 }
+                if (runtime_.Failure().empty()) icon = Engine::Resources::Load<Engine::Sprite>("icon");
             } catch (...) {
                 failure = std::current_exception();
             }
         });
-        window_.Open();
+        window_.emplace(platform_.productName);
+        speaker_ = Speaker::Open();
+        platform_.audio = speaker_.get();
+        platform_.screenSize = window_->ExpectedPicture();
+        {
+            const std::scoped_lock lock(mutex);
+            ready = true;
+        }
+        sized.notify_one();
+        window_->Open();
     }
     if (failure) std::rethrow_exception(failure);
     // As after a change of the window's size, if the desktop did not give it the size that was asked for.
-    platform_.screenSize = window_.FitPicture();
-    platform_.graphics = &window_.GetGraphics();
-    if (icon) window_.SetIcon(*icon);
+    platform_.screenSize = window_->FitPicture();
+    platform_.graphics = &window_->GetGraphics();
+    if (icon) window_->SetIcon(*icon);
 }
 
 void App::Run() {
@@ -107,14 +125,14 @@ void App::Handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
         closed_ = true;
     } else if (event.type != SDL_WINDOWEVENT) {
-        if (runtime_.HasFocus()) FeedPointerEvent(event, window_);
+        if (runtime_.HasFocus()) FeedPointerEvent(event, *window_);
     } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         runtime_.SetFocus(false);
     } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !runtime_.HasFocus()) {
         runtime_.SetFocus(true);
         lastFrame_ = nextFrame_ = Clock::now();
     } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        platform_.screenSize = window_.FitPicture();
+        platform_.screenSize = window_->FitPicture();
         if (!runtime_.HasFocus()) Draw();
     }
 }
@@ -129,7 +147,7 @@ void App::PlayFrame() {
     renderer.Prepare();
     ShowDrawn();
     renderer.Submit();
-    window_.GetGraphics().Flush();
+    window_->GetGraphics().Flush();
     drawing_ = true;
     if (!shown_) ShowDrawn();
     nextFrame_ = std::max(nextFrame_ + kFrame, Clock::now());
@@ -139,13 +157,13 @@ void App::PlayFrame() {
 void App::Draw() {
     ShowDrawn();
     Engine::Service<Engine::Renderer>().Draw();
-    window_.Present();
+    window_->Present();
     shown_ = true;
 }
 
 void App::ShowDrawn() {
     if (!drawing_) return;
-    window_.Present();
+    window_->Present();
     drawing_ = false;
     shown_ = true;
 }

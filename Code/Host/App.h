@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 
 #include "Engine/Platform/Platform.h"
 #include "Engine/Runtime.h"
@@ -36,8 +37,8 @@ private:
 
     FolderLock lock_;
     Engine::Platform platform_;
-    Window window_;
-    std::unique_ptr<Speaker> speaker_ = Speaker::Open();
+    std::optional<Window> window_;  // from when the game has begun to start
+    std::unique_ptr<Speaker> speaker_;
     CurlWeb web_;
     NativeStandIn native_;
     Engine::Runtime runtime_;

@@ -131,7 +131,30 @@ struct GlGraphics::Growing {
     std::jthread thread;
 };
 
-GlGraphics::GlGraphics(Helper helper) : gl_(std::make_unique<Functions>()), helper_(std::move(helper)) {
+// The texture that the helper makes ahead. Only the thread that makes it touches `made` until it has ended.
+struct GlGraphics::MadeAhead {
+    Ahead size;
+    GLuint name = 0;
+    bool made = false;
+    std::jthread thread;
+};
+
+GlGraphics::GlGraphics(Helper helper, std::optional<Ahead> ahead)
+    : gl_(std::make_unique<Functions>()), helper_(std::move(helper)) {
+    // Begun first, so that it is made while the programs are built and the driver warms up.
+    if (ahead && helper_.enter) {
+        madeAhead_ = std::make_unique<MadeAhead>();
+        madeAhead_->size = *ahead;
+        gl_->GenTextures(1, &madeAhead_->name);
+        // Made known to the helper's context before it looks at it.
+        gl_->Flush();
+        madeAhead_->thread = std::jthread([this, &made = *madeAhead_] {
+            if (!helper_.enter()) return;
+            made.made = MakeRoom(made.name, made.size.format, made.size.width, made.size.rows);
+            if (made.made) gl_->Finish();
+            helper_.leave();
+        });
+    }
     flatProgram_ = BuildProgram(kFlatBody, "float");
     pictureProgram_ = BuildProgram(kPictureBody, "vec3");
     plainPictureProgram_ = BuildProgram(kPlainPictureBody, "vec2");
@@ -218,25 +241,50 @@ GlGraphics::TextureId GlGraphics::CreateTexture(Format format, int width, int he
 }
 
 GlGraphics::TextureId GlGraphics::CreateGrowingTexture(Format format, int width, int height, int rows) {
+    if (const std::optional<unsigned> name = TakeMadeAhead({format, width, rows})) {
+        textures_[*name] = {format, width, height, rows, *name, BytesOf(format, width, rows)};
+        return *name;
+    }
     const TextureId texture = CreateTexture(format, width, rows, nullptr);
     Stored& stored = textures_.at(texture);
     stored.height = height;
     return texture;
 }
 
-bool GlGraphics::MakeWhole(const Stored& stored, unsigned name) {
+std::optional<unsigned> GlGraphics::TakeMadeAhead(const Ahead& wanted) {
+    if (!madeAhead_ || madeAhead_->size != wanted) return std::nullopt;
+    AwaitMadeAhead();
+    const std::unique_ptr<MadeAhead> taken = std::move(madeAhead_);
+    if (!taken->made) {
+        gl_->DeleteTextures(1, &taken->name);
+        return std::nullopt;
+    }
+    // Bound anew here, the texture shows this context what the helper's did to it.
+    gl_->BindTexture(GL_TEXTURE_2D, taken->name);
+    return taken->name;
+}
+
+void GlGraphics::AwaitMadeAhead() {
+    if (madeAhead_) madeAhead_->thread = {};
+}
+
+bool GlGraphics::MakeRoom(unsigned name, Format format, int width, int height) {
     while (gl_->GetError() != GL_NO_ERROR) {
     }
     BindForFilling(name);
-    // Where the driver has it, storage made so does not hold up the drawing context's textures while it is cleared,
-    // as glTexImage2D does: that would stall the frames for as long.
+    // Where the driver has it, storage made so does not hold up the other context's textures while it is cleared, as
+    // glTexImage2D does: that would stall its frames for as long.
     if (gl_->TexStorage2D) {
-        gl_->TexStorage2D(GL_TEXTURE_2D, 1, StoredAs(stored.format), stored.width, stored.height);
+        gl_->TexStorage2D(GL_TEXTURE_2D, 1, StoredAs(format), width, height);
     } else {
-        gl_->TexImage2D(GL_TEXTURE_2D, 0, StoredAs(stored.format), stored.width, stored.height, 0,
-                        ChannelsOf(stored.format), GL_UNSIGNED_BYTE, nullptr);
+        gl_->TexImage2D(GL_TEXTURE_2D, 0, StoredAs(format), width, height, 0, ChannelsOf(format), GL_UNSIGNED_BYTE,
+                        nullptr);
     }
-    if (gl_->GetError() != GL_NO_ERROR) return false;
+    return gl_->GetError() == GL_NO_ERROR;
+}
+
+bool GlGraphics::MakeWhole(const Stored& stored, unsigned name) {
+    if (!MakeRoom(name, stored.format, stored.width, stored.height)) return false;
     if (gl_->CopyImageSubData) {
         gl_->CopyImageSubData(stored.name, GL_TEXTURE_2D, 0, 0, 0, 0, name, GL_TEXTURE_2D, 0, 0, 0, 0, stored.width,
                               stored.rows, 1);
@@ -259,6 +307,7 @@ bool GlGraphics::MakeWhole(const Stored& stored, unsigned name) {
 void GlGraphics::Grow(TextureId texture) {
     const Stored& stored = textures_.at(texture);
     if (growing_ || stored.rows == stored.height || stored.failed) return;
+    AwaitMadeAhead();
     growing_ = std::make_unique<Growing>();
     growing_->texture = texture;
     gl_->GenTextures(1, &growing_->name);

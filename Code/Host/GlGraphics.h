@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -19,8 +20,18 @@ public:
         std::function<void()> leave;
     };
 
-    // Throws std::runtime_error when the driver lacks something. Without a helper, textures grow at once.
-    explicit GlGraphics(Helper helper = {});
+    // The first rows of a growing texture, which the helper makes while this context goes on with its own work, for
+    // the first growing texture of that format, width and rows to take: the driver clears a new texture, which takes
+    // a while for a large one.
+    struct Ahead {
+        Format format = Format::Picture;
+        int width = 0, rows = 0;
+        bool operator==(const Ahead&) const = default;
+    };
+
+    // Throws std::runtime_error when the driver lacks something. Without a helper, textures grow at once, and none is
+    // made ahead.
+    explicit GlGraphics(Helper helper = {}, std::optional<Ahead> ahead = std::nullopt);
     ~GlGraphics() override;
 
     // Where the next frames' bottom left corner lies in the window.
@@ -53,6 +64,7 @@ private:
         bool failed = false;  // to grow
     };
     struct Growing;
+    struct MadeAhead;
     struct Program {
         unsigned id = 0;
         float stretch = 1;  // as last set
@@ -63,9 +75,15 @@ private:
     void Use(Program& program, float stretch);
     // Binds `name`, set to be sampled without repeats or smaller levels.
     void BindForFilling(unsigned name);
+    // Gives the texture `name` room for so many pixels. False when the driver cannot.
+    bool MakeRoom(unsigned name, Format format, int width, int height);
     // Into `name`, a texture of all of the rows of `stored`, which has the pixels of its rows so far. False when the
     // driver cannot.
     bool MakeWhole(const Stored& stored, unsigned name);
+    // The name of the texture made ahead, once it is made, if it is of that size and could be made.
+    std::optional<unsigned> TakeMadeAhead(const Ahead& wanted);
+    // The helper is current on one thread at a time.
+    void AwaitMadeAhead();
 
     std::unique_ptr<Functions> gl_;
     Helper helper_;
@@ -73,6 +91,7 @@ private:
     std::unordered_map<TextureId, Stored> textures_;
     std::unique_ptr<Growing> growing_;  // one texture at a time
     int originX_ = 0, originY_ = 0, width_ = 0, height_ = 0;
+    std::unique_ptr<MadeAhead> madeAhead_;  // until it is taken
 };
 
 }  // namespace Host

@@ -1,13 +1,18 @@
 #include "Host/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "Engine/Assets/Sprite.h"
+#include "Engine/Render/TileCache.h"
 #include "Host/Desktop.h"
 
 // Null unless the leak checker is linked in.
@@ -53,6 +58,56 @@ float PictureWidth(Vec2 pixels) { return std::min(pixels.x, std::ceil(pixels.y *
 
 }  // namespace
 
+// The desktop's OpenGL driver, loaded on a thread of its own while the video starts: with the libraries that it needs,
+// it takes longer to load than the rest of the window's opening. It is asked about the screen through a connection of
+// its own, which it keeps until the window is open, so that nothing that it loaded is let go before the window has it.
+class Window::DriverLoad {
+public:
+    DriverLoad() : thread_([this] { Load(); }) {}
+    DriverLoad(const DriverLoad&) = delete;
+    DriverLoad& operator=(const DriverLoad&) = delete;
+    ~DriverLoad() { Done(); }
+
+    // The window is open.
+    void Done() {
+        {
+            const std::scoped_lock lock(mutex_);
+            done_ = true;
+        }
+        doneChanged_.notify_one();
+    }
+
+private:
+    template <class Function>
+    static Function* Find(void* library, const char* name) {
+        return library ? reinterpret_cast<Function*>(dlsym(library, name)) : nullptr;
+    }
+
+    void Load() {
+        const LeakCheckPause pause;
+        const std::string gl = Environment("SDL_VIDEO_GL_DRIVER");
+        void* const x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+        void* const glx = dlopen(gl.empty() ? "libGL.so.1" : gl.c_str(), RTLD_NOW | RTLD_LOCAL);
+        const auto open = Find<void*(const char*)>(x11, "XOpenDisplay");
+        const auto close = Find<int(void*)>(x11, "XCloseDisplay");
+        const auto screenOf = Find<int(void*)>(x11, "XDefaultScreen");
+        const auto ask = Find<const char*(void*, int)>(glx, "glXQueryExtensionsString");
+        void* const display = open && close && screenOf && ask ? open(nullptr) : nullptr;
+        if (display) ask(display, screenOf(display));
+        std::unique_lock lock(mutex_);
+        doneChanged_.wait(lock, [this] { return done_; });
+        if (display) close(display);
+        for (void* library : {glx, x11}) {
+            if (library) dlclose(library);
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable doneChanged_;
+    bool done_ = false;
+    std::jthread thread_;
+};
+
 Window::Video::Video(const std::string& drivers) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -66,7 +121,11 @@ Window::Video::Video(const std::string& drivers) {
 
 Window::Video::~Video() { SDL_Quit(); }
 
-Window::Window(const std::string& title) : video_(DesktopDrivers()), title_(title) {
+Window::Window(const std::string& title) : Window(title, DesktopDrivers()) {}
+
+// The driver is loaded ahead only for the desktop's X server: SDL opens its own connection to it.
+Window::Window(const std::string& title, const std::string& drivers)
+    : driverLoad_(drivers == "x11" ? std::make_unique<DriverLoad>() : nullptr), video_(drivers), title_(title) {
     SDL_Rect desktop{.h = 768};
     SDL_GetDisplayUsableBounds(0, &desktop);
     // A multiple of 16 makes the proportions exact.
@@ -77,6 +136,8 @@ Window::Window(const std::string& title) : video_(DesktopDrivers()), title_(titl
 Window::Window(Vec2 pixels, bool growsOnAThread) : video_("offscreen") {
     Open("", pixels, SDL_WINDOW_HIDDEN, growsOnAThread);
 }
+
+Window::~Window() = default;
 
 Vec2 Window::ExpectedPicture() const {
     const Vec2 pixels = ToVec2(std::max(RoundToInt(size_.x), 1), std::max(RoundToInt(size_.y), 1));
@@ -89,6 +150,7 @@ void Window::Open() {
     SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
+    if (driverLoad_) driverLoad_->Done();
 }
 
 void Window::Open(const std::string& title, Vec2 size, unsigned flags, bool growsOnAThread) {
@@ -102,7 +164,11 @@ void Window::Open(const std::string& title, Vec2 size, unsigned flags, bool grow
     if (!window_) Fail("cannot open a window");
     context_ = {SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext};
     if (!context_) Fail("cannot start OpenGL");
-    graphics_ = std::make_unique<GlGraphics>(growsOnAThread ? Helper() : GlGraphics::Helper{});
+    // The tile cache's first rows are made on the helper's thread while the window opens: clearing them would take
+    // about as long as the rest of the first frame.
+    constexpr GlGraphics::Ahead kTiles{GlGraphics::Format::Picture, Engine::TileCache::kSide,
+                                       Engine::TileCache::kFirstRows};
+    graphics_ = growsOnAThread ? std::make_unique<GlGraphics>(Helper(), kTiles) : std::make_unique<GlGraphics>();
     // A driver finishes loading only when it first draws.
     graphics_->BeginFrame(1, 1);
     graphics_->DrawTriangles(GlGraphics::kNoTexture, std::array<GlGraphics::Vertex, 3>{});

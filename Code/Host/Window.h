@@ -23,6 +23,7 @@ public:
     // An unseen one of exactly this size, which needs no display. Its textures grow on a thread of their own as the
     // game's window's do, or at once, so that what it draws does not depend on how soon the thread is done.
     explicit Window(Engine::Vec2 pixels, bool growsOnAThread = false);
+    ~Window();
 
     // The size in pixels that the picture will have once the window is open, unless the desktop then gives the window
     // another size, or has more pixels than points.
@@ -42,6 +43,7 @@ public:
     void Present();
 
 private:
+    class DriverLoad;
     // The desktop's video system, started with the given drivers.
     struct Video {
         explicit Video(const std::string& drivers);
@@ -50,9 +52,11 @@ private:
         ~Video();
     };
 
+    Window(const std::string& title, const std::string& drivers);
     void Open(const std::string& title, Engine::Vec2 size, unsigned flags, bool growsOnAThread);
     GlGraphics::Helper Helper();
 
+    std::unique_ptr<DriverLoad> driverLoad_;  // until the window is open; begun before the video
     Video video_;
     std::string title_;
     Engine::Vec2 size_;  // in points, for Open

@@ -4,6 +4,7 @@
 #include <random>
 #include <sstream>
 
+#include "Engine/Assets/Resources.h"
 #include "Engine/Runtime.h"
 #include "Engine/Scene/Scene.h"
 #include "Game/PackageTest.h"
@@ -63,6 +64,12 @@ protected:
         if (!bytes.empty()) std::ofstream(file, std::ios::binary) << bytes;
     }
 
+    // The program begins the bundles' check before the start, which takes it up.
+    void Start(bool checkedAhead) {
+        if (checkedAhead) Engine::Resources::CheckBundlesAhead();
+        Game::Start();
+    }
+
     std::string package;
 };
 
@@ -72,21 +79,26 @@ TEST_F(DamagedPackageTest, StopsAtStartWithOneLine) {
         ASSERT_FALSE(file.empty()) << asset;
         const std::string shipped = Engine::Files::Read(file).value();
         for (const auto& [name, apply] : kDamages) {
-            Damage(file, apply);
-            Restart();
-            Start();
-            EXPECT_EQ(Engine::Runtime::Current().Failure(), "The bundle " + file + " is missing or damaged")
-                << asset << ", " << name;
-            EXPECT_FALSE(Engine::SceneRoot().Find("World")) << asset << ", " << name;
-            EXPECT_EQ(TakeErrors().size(), 1u) << asset << ", " << name;
-            fs::remove(file);
-            std::ofstream(file, std::ios::binary) << shipped;
+            for (const bool checkedAhead : {false, true}) {
+                Damage(file, apply);
+                Restart();
+                Start(checkedAhead);
+                const std::string what = fmt::format("{}, {}{}", asset, name, checkedAhead ? ", checked ahead" : "");
+                EXPECT_EQ(Engine::Runtime::Current().Failure(), "The bundle " + file + " is missing or damaged")
+                    << what;
+                EXPECT_FALSE(Engine::SceneRoot().Find("World")) << what;
+                EXPECT_EQ(TakeErrors().size(), 1u) << what;
+                fs::remove(file);
+                std::ofstream(file, std::ios::binary) << shipped;
+            }
         }
     }
-    Restart();
-    Start();
-    EXPECT_EQ(Engine::Runtime::Current().Failure(), "");
-    EXPECT_TRUE(Engine::SceneRoot().Find("World"));
+    for (const bool checkedAhead : {false, true}) {
+        Restart();
+        Start(checkedAhead);
+        EXPECT_EQ(Engine::Runtime::Current().Failure(), "");
+        EXPECT_TRUE(Engine::SceneRoot().Find("World"));
+    }
 }
 
 TEST_F(DamagedPackageTest, AnIndexThatLeadsOutOfThePackageStopsAtStartWithOneLine) {
@@ -96,10 +108,19 @@ TEST_F(DamagedPackageTest, AnIndexThatLeadsOutOfThePackageStopsAtStartWithOneLin
         fs::remove(index);
         std::ofstream(index) << "DataAsset\t" << file << "\n" << shipped;
         Restart();
-        Start();
+        Start(true);
         EXPECT_EQ(Engine::Runtime::Current().Failure(), fmt::format("The bundle {} is missing or damaged", file));
         EXPECT_FALSE(Engine::SceneRoot().Find("World"));
         EXPECT_EQ(TakeErrors().size(), 1u);
+    }
+    // One that lists no bundle at all.
+    for (const bool checkedAhead : {false, true}) {
+        fs::remove(index);
+        std::ofstream{index};
+        Restart();
+        Start(checkedAhead);
+        EXPECT_EQ(Engine::Runtime::Current().Failure(), "There is no scene in the package " + package);
+        EXPECT_FALSE(Engine::SceneRoot().Find("World"));
     }
 }
 

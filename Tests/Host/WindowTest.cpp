@@ -6,6 +6,8 @@
 #include <chrono>
 #include <thread>
 
+#include "Engine/Render/TileCache.h"
+
 namespace Host {
 namespace {
 
@@ -80,6 +82,53 @@ TEST(WindowTest, ATextureGrowsOnAThreadOfItsOwnAndKeepsItsPixelsAndItsUpdates) {
     row(2, {255, 255, 255});
     row(3, {255, 255, 0});
     EXPECT_EQ(draw(4), (std::vector<std::uint8_t>{255, 0, 0, 0, 0, 255, 255, 255, 255, 255, 255, 0}));
+}
+
+// The tile cache's first rows are made on the helper's thread while the window opens, and taken by the cache. The
+// helper is free for other textures to grow meanwhile.
+TEST(WindowTest, TheTileCachesFirstRowsAreMadeAheadAndGrowLikeAnyOthers) {
+    using Engine::TileCache;
+    Window window(Vec2{2, 1}, true);
+    GlGraphics& graphics = window.GetGraphics();
+    const auto awaitGrowth = [&](GlGraphics::TextureId texture) {
+        for (int wait = 0; graphics.Grown(texture) == GlGraphics::Growth::Growing; ++wait) {
+            if (wait == 5000) return GlGraphics::Growth::Growing;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return graphics.Grown(texture);
+    };
+    const auto small = graphics.CreateGrowingTexture(GlGraphics::Format::Picture, 1, 2, 1);
+    graphics.Grow(small);
+    EXPECT_EQ(awaitGrowth(small), GlGraphics::Growth::Grown);
+
+    const auto tiles = graphics.CreateGrowingTexture(GlGraphics::Format::Picture, TileCache::kSide, TileCache::kSide,
+                                                     TileCache::kFirstRows);
+    constexpr int kLast = TileCache::kSide - 1, kLastRow = TileCache::kFirstRows - 1;
+    const std::uint8_t red[] = {255, 0, 0, 255}, blue[] = {0, 0, 255, 255};
+    graphics.UpdateTexture(tiles, {0, 0, 1, 1}, red);
+    graphics.UpdateTexture(tiles, {kLast, kLastRow, 1, 1}, blue);
+    // Each pixel of the frame shows one texel.
+    const auto draw = [&] {
+        graphics.BeginFrame(2, 1);
+        for (const auto [x, texelX, texelY] : {std::array{0, 0, 0}, {1, kLast, kLastRow}}) {
+            std::vector<GlGraphics::Vertex> corners;
+            for (const Vec2 at : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}) {
+                corners.push_back({.x = static_cast<float>(x) + at.x,
+                                   .y = at.y,
+                                   .u = (static_cast<float>(texelX) + at.x) / TileCache::kSide,
+                                   .v = (static_cast<float>(texelY) + at.y) / TileCache::kSide,
+                                   .color = {255, 255, 255, 255}});
+            }
+            graphics.DrawTriangles(tiles, corners);
+        }
+        return graphics.ReadFrame();
+    };
+    const std::vector<std::uint8_t> redAndBlue{255, 0, 0, 0, 0, 255};
+    EXPECT_EQ(draw(), redAndBlue);
+    graphics.Grow(tiles);
+    EXPECT_EQ(awaitGrowth(tiles), GlGraphics::Growth::Grown);
+    EXPECT_EQ(draw(), redAndBlue);
+    EXPECT_EQ(graphics.TextureBytes(), 2u * 4 + 4u * TileCache::kSide * TileCache::kSide);
 }
 
 }  // namespace

@@ -65,9 +65,13 @@ open_display() {
 
 RunsAndQuits() {
     open_display
-    "$program" >game.log 2>&1 &
+    LD_DEBUG=files LD_DEBUG_OUTPUT=libraries "$program" >game.log 2>&1 &
     local game=$!
     eventually "a frame is drawn" shows_a_frame
+    # The game loads the OpenGL driver itself while the video starts. Under AddressSanitizer its runtime loads all.
+    local loader
+    loader=$(awk '/file=libGL\.so\.1 .*dynamically loaded by/ { print $(NF - 1); exit }' "libraries.$game")
+    [[ $loader == */thimble-isles || $loader == */libasan.so* ]] || fail "the OpenGL driver was loaded by '$loader'"
     eval "$(xdotool search --name '^Thimble Isles$' getwindowgeometry --shell)"
     ((${HEIGHT:-0} > ${WIDTH:-0} && HEIGHT < 768)) || fail "the window is ${WIDTH:-} x ${HEIGHT:-}"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <latch>
 #include <mutex>
 #include <sstream>
 #include <stop_token>
@@ -21,7 +22,7 @@ namespace {
 constexpr std::string_view kAtlasExtension = ".atlas";
 constexpr int kLargestPage = 4096;
 
-constexpr int kCheckingThreads = 4;
+constexpr size_t kCheckingThreads = 4;
 
 // What is kept of the assets whose type asks for it, by the bundle's name and the asset's. A thread may fill it ahead.
 struct Kept {
@@ -39,11 +40,60 @@ struct Kept {
     std::unordered_map<std::string, std::shared_ptr<void>> assets;
 };
 
+// Files checked against their names by threads of its own, and by a caller that waits for them. The threads are made
+// before the files are known, for making one waits while another thread loads a library.
+class Checking {
+public:
+    explicit Checking(size_t threads) {
+        while (helpers_.size() < threads) {
+            helpers_.emplace_back([this] {
+                listed_.wait();
+                Check();
+            });
+        }
+    }
+    Checking(const Checking&) = delete;
+    Checking& operator=(const Checking&) = delete;
+    ~Checking() {
+        if (!std::exchange(begun_, true)) listed_.count_down();
+    }
+
+    // Once.
+    void Begin(std::vector<std::string> files) {
+        files_ = std::move(files);
+        sound_.assign(files_.size(), 0);
+        begun_ = true;
+        listed_.count_down();
+    }
+
+    const std::vector<std::string>& Files() const { return files_; }
+    // For each file, whether it is sound.
+    const std::vector<char>& Sound() {
+        Check();
+        helpers_.clear();
+        return sound_;
+    }
+
+private:
+    void Check() {
+        for (size_t index = next_++; index < files_.size(); index = next_++)
+            sound_[index] = Archive::IsSound(files_[index]);
+    }
+
+    std::vector<std::string> files_;
+    std::vector<char> sound_;
+    std::atomic<size_t> next_ = 0;
+    bool begun_ = false;
+    std::latch listed_{1};
+    std::vector<std::jthread> helpers_;  // end first
+};
+
 struct OpenBundles {
     std::unordered_map<std::string, std::weak_ptr<Bundle>> byFile;
     std::unordered_set<std::string> sound;  // files whose bytes have been found to have their hash
     std::shared_ptr<Kept> kept = std::make_shared<Kept>();
-    std::jthread ahead;  // ends first
+    std::unique_ptr<Checking> checking;  // begun ahead
+    std::jthread ahead;                  // ends first
 };
 
 std::string KeyOf(const std::string& file) { return std::filesystem::path(file).lexically_normal(); }
@@ -84,22 +134,26 @@ std::shared_ptr<Archive> OpenUnchecked(const std::string& file) {
 }  // namespace
 
 std::string Bundle::FindDamaged(const std::vector<std::string>& files) {
-    std::vector<char> sound(files.size());
-    std::atomic<size_t> next = 0;
-    const auto check = [&] {
-        for (size_t index = next++; index < files.size(); index = next++) sound[index] = Archive::IsSound(files[index]);
-    };
-    {
-        std::vector<std::jthread> helpers;
-        while (helpers.size() + 1 < std::min<size_t>(kCheckingThreads, files.size())) helpers.emplace_back(check);
-        check();
-    }
     OpenBundles& open = Service<OpenBundles>();
+    std::unique_ptr<Checking> checking = std::move(open.checking);
+    if (!checking || checking->Files() != files) {
+        // The caller checks too.
+        checking = std::make_unique<Checking>(std::clamp<size_t>(files.size(), 1, kCheckingThreads) - 1);
+        checking->Begin(files);
+    }
+    const std::vector<char>& sound = checking->Sound();
     for (size_t index = 0; index < files.size(); ++index) {
         if (!sound[index]) return files[index];
         open.sound.insert(KeyOf(files[index]));
     }
     return "";
+}
+
+void Bundle::CheckAhead(const std::function<std::vector<std::string>()>& files) {
+    OpenBundles& open = Service<OpenBundles>();
+    if (open.checking) return;
+    open.checking = std::make_unique<Checking>(kCheckingThreads);
+    open.checking->Begin(files());
 }
 
 void Bundle::DecodeAhead(std::string_view extension, Parser parse) {

@@ -9,6 +9,7 @@
 // that is opened again finds what was decoded from it before.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ public:
     // Checks the files against their names, several at once, and remembers those that are sound, so that they are
     // then read only as far as they are used. The first file that is missing or damaged; empty when there is none.
     static std::string FindDamaged(const std::vector<std::string>& files);
+    // Begins that check on threads of their own, for FindDamaged of the same files to take up, so that it can run
+    // while the program does other work. The threads are made before `files` lists them. Once in a run.
+    static void CheckAhead(const std::function<std::vector<std::string>()>& files);
     // Null when the bytes are no such asset. It logs nothing, and may run on any thread.
     using Parser = std::shared_ptr<void> (*)(std::string_view bytes);
     // Decodes, on a thread of its own, the assets of a kept type in the files that FindDamaged found sound, so that

@@ -37,14 +37,25 @@ struct ResourceIndex {
     std::string outside;                                               // the first file out of the package
 };
 
+std::vector<std::string> BundleFiles(const ResourceIndex& index) {
+    std::set<std::string> files;
+    for (const auto& [path, file] : index.fileOf) files.insert(file);
+    return {files.begin(), files.end()};
+}
+
 }  // namespace
 
 std::string Resources::FindDamagedBundle() {
     const ResourceIndex& index = Service<ResourceIndex>();
     if (!index.outside.empty()) return index.outside;
-    std::set<std::string> files;
-    for (const auto& [path, file] : index.fileOf) files.insert(file);
-    return Bundle::FindDamaged({files.begin(), files.end()});
+    return Bundle::FindDamaged(BundleFiles(index));
+}
+
+void Resources::CheckBundlesAhead() {
+    Bundle::CheckAhead([] {
+        const ResourceIndex& index = Service<ResourceIndex>();
+        return index.outside.empty() ? BundleFiles(index) : std::vector<std::string>();
+    });
 }
 
 Bundle* Resources::Find(const std::string& path) {

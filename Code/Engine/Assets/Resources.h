@@ -26,6 +26,8 @@ public:
     // The file of a bundle of the package that is missing, lies outside the package or does not have the hash that
     // names it; empty when there is none. The sound ones are then opened without being checked again.
     static std::string FindDamagedBundle();
+    // Begins that check on threads of their own, for FindDamagedBundle to take up.
+    static void CheckBundlesAhead();
 
 private:
     static Bundle* Find(const std::string& path);
