@@ -52,15 +52,18 @@ std::string KeptKey(const std::string& file, const std::string& assetName) {
     return std::filesystem::path(file).filename().string() + '/' + assetName;
 }
 
-void DecodeAhead(const std::stop_token& stop, const std::vector<std::string>& files, const std::string& extension,
-                 Bundle::Parser parse, const std::shared_ptr<Kept>& kept) {
-    for (const std::string& file : files) {
-        const std::shared_ptr<Archive> archive = Archive::OpenFile(file, Archive::Quiet);
-        for (const std::string& name : archive ? archive->Names() : std::vector<std::string>()) {
-            if (stop.stop_requested()) return;
-            if (!name.ends_with(extension) || kept->Find(KeptKey(file, name))) continue;
-            const std::optional<std::string> bytes = archive->Read(name);
-            if (std::shared_ptr<void> asset = bytes ? parse(*bytes) : nullptr) kept->Keep(KeptKey(file, name), asset);
+void DecodeAhead(const std::stop_token& stop, const std::vector<std::string>& files,
+                 const std::vector<Bundle::Kind>& kinds, const std::shared_ptr<Kept>& kept) {
+    for (const auto& [extension, parse] : kinds) {
+        for (const std::string& file : files) {
+            const std::shared_ptr<Archive> archive = Archive::OpenFile(file, Archive::Quiet);
+            for (const std::string& name : archive ? archive->Names() : std::vector<std::string>()) {
+                if (stop.stop_requested()) return;
+                if (!name.ends_with(extension) || kept->Find(KeptKey(file, name))) continue;
+                const std::optional<std::string> bytes = archive->Read(name);
+                if (std::shared_ptr<void> asset = bytes ? parse(*bytes) : nullptr)
+                    kept->Keep(KeptKey(file, name), asset);
+            }
         }
     }
 }
@@ -144,11 +147,16 @@ std::string Bundle::FindDamaged(const std::vector<std::string>& files) {
     return "";
 }
 
-void Bundle::DecodeAhead(std::string_view extension, Parser parse) {
+void Bundle::DecodeAhead(std::vector<Kind> kinds) {
     OpenBundles& open = Service<OpenBundles>();
     if (open.ahead.joinable()) return;
     open.ahead = std::jthread(Engine::DecodeAhead, std::vector<std::string>(open.sound.begin(), open.sound.end()),
-                              std::string(extension), parse, open.kept);
+                              std::move(kinds), open.kept);
+}
+
+void Bundle::FinishAhead() {
+    OpenBundles& open = Service<OpenBundles>();
+    if (open.ahead.joinable()) open.ahead.join();
 }
 
 std::shared_ptr<Bundle> Bundle::Open(const std::string& file) {
