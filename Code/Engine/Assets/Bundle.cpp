@@ -61,8 +61,9 @@ void DecodeAhead(const std::stop_token& stop, const std::vector<std::string>& fi
                 if (stop.stop_requested()) return;
                 if (!name.ends_with(extension) || kept->Find(KeptKey(file, name))) continue;
                 const std::optional<std::string> bytes = archive->Read(name);
-                if (std::shared_ptr<void> asset = bytes ? parse(*bytes) : nullptr)
+                if (std::shared_ptr<void> asset = bytes ? parse(*bytes) : nullptr) {
                     kept->Keep(KeptKey(file, name), asset);
+                }
             }
         }
     }
@@ -76,8 +77,7 @@ public:
     // Empty at the end.
     std::string_view Word() {
         SkipSpace();
-        const size_t end =
-            std::min(rest_.size(), static_cast<size_t>(std::ranges::find_if(rest_, IsSpace) - rest_.begin()));
+        const auto end = static_cast<size_t>(std::ranges::find_if(rest_, IsSpace) - rest_.begin());
         const std::string_view word = rest_.substr(0, end);
         rest_.remove_prefix(end);
         return word;
