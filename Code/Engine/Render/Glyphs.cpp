@@ -68,7 +68,7 @@ public:
     // A character is drawn from the first source that has it.
     Ahead(std::vector<Source> sources, std::u32string characters)
         : sources_(std::move(sources)), characters_(std::move(characters)) {
-        const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 3, 1, kMostThreads);
+        const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 6, 1, kMostThreads);
         for (int i = 0; i < threads; ++i) workers_.emplace_back([this](const std::stop_token& stop) { Run(stop); });
     }
 
