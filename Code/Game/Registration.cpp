@@ -1,5 +1,6 @@
 #include "Game/Registration.h"
 
+#include "Engine/Animation/Rig.h"
 #include "Engine/Assets/Resources.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Platform.h"
@@ -176,8 +177,9 @@ void Start(StartOptions options) {
         return;
     }
     Service<Scene>().Load(*scene);
-    // The windows' templates take long to decode, so they are made ready while the game starts.
-    Bundle::DecodeAhead(Template::kExtension, Template::Parse);
+    // The windows' templates and the rigs of what they show take long to decode, so they are made ready while the game
+    // starts.
+    Bundle::DecodeAhead({{Template::kExtension, Template::Parse}, {Rig::kExtension, Rig::Parse}});
 }
 
 }  // namespace Game

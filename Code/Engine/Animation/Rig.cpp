@@ -41,6 +41,15 @@ std::shared_ptr<Rig> Rig::Decode(const std::string& bytes) {
     return source ? std::make_shared<Rig>(*source) : nullptr;
 }
 
+std::shared_ptr<void> Rig::Parse(std::string_view bytes) {
+    const auto source = Value::Parse(bytes);
+    try {
+        return source ? std::make_shared<Rig>(*source) : nullptr;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
 Rig::Rig(const Value& source)
     : path_(source["path"].AsString()), start_(source["start"].AsString()), sprites_(source["sprites"].AsInt()) {
     for (const auto& [name, bone] : source["bones"].Members()) {

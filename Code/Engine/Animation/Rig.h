@@ -17,6 +17,7 @@ struct Sprite;
 class Rig {
 public:
     static constexpr std::string_view kExtension = ".rig";
+    static constexpr bool kKept = true;
     static constexpr int kNone = -1;
 
     struct Skin {
@@ -44,6 +45,8 @@ public:
     };
 
     static std::shared_ptr<Rig> Decode(const std::string& bytes);
+    // Null, with nothing logged, when the bytes are no rig; this may run on any thread.
+    static std::shared_ptr<void> Parse(std::string_view bytes);
     explicit Rig(const Value& source);
 
     const std::string& Path() const { return path_; }

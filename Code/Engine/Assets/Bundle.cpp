@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <charconv>
 #include <filesystem>
 #include <latch>
 #include <mutex>
-#include <sstream>
 #include <stop_token>
 #include <thread>
 #include <unordered_set>
@@ -101,18 +102,62 @@ std::string KeptKey(const std::string& file, const std::string& assetName) {
     return std::filesystem::path(file).filename().string() + '/' + assetName;
 }
 
-void DecodeAhead(const std::stop_token& stop, const std::vector<std::string>& files, const std::string& extension,
-                 Bundle::Parser parse, const std::shared_ptr<Kept>& kept) {
-    for (const std::string& file : files) {
-        const std::shared_ptr<Archive> archive = Archive::OpenFile(file, Archive::Quiet);
-        for (const std::string& name : archive ? archive->Names() : std::vector<std::string>()) {
-            if (stop.stop_requested()) return;
-            if (!name.ends_with(extension) || kept->Find(KeptKey(file, name))) continue;
-            const std::optional<std::string> bytes = archive->Read(name);
-            if (std::shared_ptr<void> asset = bytes ? parse(*bytes) : nullptr) kept->Keep(KeptKey(file, name), asset);
+void DecodeAhead(const std::stop_token& stop, const std::vector<std::string>& files,
+                 const std::vector<Bundle::Kind>& kinds, const std::shared_ptr<Kept>& kept) {
+    for (const auto& [extension, parse] : kinds) {
+        for (const std::string& file : files) {
+            const std::shared_ptr<Archive> archive = Archive::OpenFile(file, Archive::Quiet);
+            for (const std::string& name : archive ? archive->Names() : std::vector<std::string>()) {
+                if (stop.stop_requested()) return;
+                if (!name.ends_with(extension) || kept->Find(KeptKey(file, name))) continue;
+                const std::optional<std::string> bytes = archive->Read(name);
+                if (std::shared_ptr<void> asset = bytes ? parse(*bytes) : nullptr) {
+                    kept->Keep(KeptKey(file, name), asset);
+                }
+            }
         }
     }
 }
+
+// Words and numbers apart by white space, read in turn, as a stream would read them but without its costs.
+class IndexReader {
+public:
+    explicit IndexReader(std::string_view text) : rest_(text) {}
+
+    // Empty at the end.
+    std::string_view Word() {
+        SkipSpace();
+        const auto end = static_cast<size_t>(std::ranges::find_if(rest_, IsSpace) - rest_.begin());
+        const std::string_view word = rest_.substr(0, end);
+        rest_.remove_prefix(end);
+        return word;
+    }
+    template <class T>
+    bool Read(T& number) {
+        SkipSpace();
+        const auto [end, error] = std::from_chars(rest_.data(), rest_.data() + rest_.size(), number);
+        if (error != std::errc()) return false;
+        rest_.remove_prefix(static_cast<size_t>(end - rest_.data()));
+        return true;
+    }
+    // What is left of the line after white space, which may begin on a later line; false at the end.
+    bool ReadLine(std::string& line) {
+        SkipSpace();
+        if (rest_.empty()) return false;
+        const size_t end = std::min(rest_.find('\n'), rest_.size());
+        line = rest_.substr(0, end);
+        rest_.remove_prefix(std::min(end + 1, rest_.size()));
+        return true;
+    }
+
+private:
+    static bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+    void SkipSpace() {
+        while (!rest_.empty() && IsSpace(rest_.front())) rest_.remove_prefix(1);
+    }
+
+    std::string_view rest_;
+};
 
 // A file that was not checked before is read whole, and stops the run when it is not what its name says.
 std::shared_ptr<Archive> OpenUnchecked(const std::string& file) {
@@ -156,11 +201,16 @@ void Bundle::CheckAhead(const std::function<std::vector<std::string>()>& files) 
     open.checking->Begin(files());
 }
 
-void Bundle::DecodeAhead(std::string_view extension, Parser parse) {
+void Bundle::DecodeAhead(std::vector<Kind> kinds) {
     OpenBundles& open = Service<OpenBundles>();
     if (open.ahead.joinable()) return;
     open.ahead = std::jthread(Engine::DecodeAhead, std::vector<std::string>(open.sound.begin(), open.sound.end()),
-                              std::string(extension), parse, open.kept);
+                              std::move(kinds), open.kept);
+}
+
+void Bundle::FinishAhead() {
+    OpenBundles& open = Service<OpenBundles>();
+    if (open.ahead.joinable()) open.ahead.join();
 }
 
 std::shared_ptr<Bundle> Bundle::Open(const std::string& file) {
@@ -208,11 +258,12 @@ std::shared_ptr<Sprite> Bundle::LoadSprite(const std::string& path) {
 
 // The index has a line "page WIDTH HEIGHT" for each entry before it, then "sprite PAGE PIXELS SIZE PIVOT BORDER PATH".
 void Bundle::ReadAtlas() {
-    std::istringstream index(archive_->Read(AssetNames().back()).value_or(""));
+    const std::string text = archive_->Read(AssetNames().back()).value_or("");
+    IndexReader index(text);
     std::vector<std::shared_ptr<Texture>> pages;
     const auto readPage = [&] {
         int width = 0, height = 0;
-        index >> width >> height;
+        if (!index.Read(width) || !index.Read(height)) return false;
         if (std::min(width, height) < 1 || std::max(width, height) > kLargestPage) return false;
         if (pages.size() + 1 >= AssetNames().size()) return false;
         const auto read = [archive = archive_, name = AssetNames()[pages.size()]](size_t offset, size_t size) {
@@ -225,14 +276,16 @@ void Bundle::ReadAtlas() {
         auto sprite = std::make_shared<Sprite>();
         auto& [name, texture, pixels, size, pivot, border] = *sprite;
         size_t page = 0;
-        index >> page >> pixels.x >> pixels.y >> pixels.width >> pixels.height >> size.x >> size.y >> pivot.x >>
-            pivot.y >> border.left >> border.top >> border.right >> border.bottom >> std::ws;
-        if (!std::getline(index, name) || page >= pages.size()) return false;
+        const bool read = index.Read(page) && index.Read(pixels.x) && index.Read(pixels.y) &&
+                          index.Read(pixels.width) && index.Read(pixels.height) && index.Read(size.x) &&
+                          index.Read(size.y) && index.Read(pivot.x) && index.Read(pivot.y) && index.Read(border.left) &&
+                          index.Read(border.top) && index.Read(border.right) && index.Read(border.bottom);
+        if (!read || !index.ReadLine(name) || page >= pages.size()) return false;
         texture = pages[page];
         sprites_[name] = sprite;
         return true;
     };
-    for (std::string kind; index >> kind;) {
+    for (std::string_view kind = index.Word(); !kind.empty(); kind = index.Word()) {
         if (kind == "page" ? readPage() : readSprite()) continue;
         LogError("the atlas of the bundle {} is damaged", archive_->Label());
         return;

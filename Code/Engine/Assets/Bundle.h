@@ -38,9 +38,15 @@ public:
     static void CheckAhead(const std::function<std::vector<std::string>()>& files);
     // Null when the bytes are no such asset. It logs nothing, and may run on any thread.
     using Parser = std::shared_ptr<void> (*)(std::string_view bytes);
-    // Decodes, on a thread of its own, the assets of a kept type in the files that FindDamaged found sound, so that
-    // their first loads find them ready. Once in a run.
-    static void DecodeAhead(std::string_view extension, Parser parse);
+    struct Kind {
+        std::string_view extension;
+        Parser parse;
+    };
+    // Decodes, on a thread of its own, the assets of kept types in the files that FindDamaged found sound, a kind at a
+    // time in that order, so that their first loads find them ready. Once in a run.
+    static void DecodeAhead(std::vector<Kind> kinds);
+    // Waits until what DecodeAhead decodes is ready.
+    static void FinishAhead();
 
     explicit Bundle(std::shared_ptr<Archive> archive);
 

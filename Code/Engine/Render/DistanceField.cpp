@@ -79,7 +79,10 @@ void CoverageToDistance(std::span<std::uint8_t> pixels, int width, int spread) {
     }
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         const float distance = (std::sqrt(toVoid[i]) - std::sqrt(toShape[i])) / static_cast<float>(spread);
-        pixels[i] = static_cast<std::uint8_t>(std::lround(std::clamp(distance + 1, 0.0f, 2.0f) * 127.5f));
+        // Rounded half away from zero, as lround does but without its call: the fraction of so small a float is exact.
+        const float level = std::clamp(distance + 1, 0.0f, 2.0f) * 127.5f;
+        const int whole = static_cast<int>(level);
+        pixels[i] = static_cast<std::uint8_t>(whole + (level - static_cast<float>(whole) >= 0.5f ? 1 : 0));
     }
 }
 

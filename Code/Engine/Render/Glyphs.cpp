@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -56,7 +57,7 @@ Picture Draw(FT_Face face, FT_UInt index) {
 
 }  // namespace
 
-// Makes pictures with faces and a FreeType of its own, on a thread that ends with it.
+// Makes pictures on threads that end with it, each with faces and a FreeType of its own, taking the characters in turn.
 class Glyphs::Ahead {
 public:
     struct Source {
@@ -66,9 +67,10 @@ public:
 
     // A character is drawn from the first source that has it.
     Ahead(std::vector<Source> sources, std::u32string characters)
-        : worker_([this, sources = std::move(sources), characters = std::move(characters)](std::stop_token stop) {
-              Run(stop, sources, characters);
-          }) {}
+        : sources_(std::move(sources)), characters_(std::move(characters)) {
+        const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 6, 1, kMostThreads);
+        for (int i = 0; i < threads; ++i) workers_.emplace_back([this](const std::stop_token& stop) { Run(stop); });
+    }
 
     // The picture of the character in that face, if it is made and was not taken before.
     std::optional<Picture> Take(const std::string& path, char32_t character) {
@@ -77,16 +79,30 @@ public:
         if (found == made_.end()) return std::nullopt;
         Picture picture = std::move(found->second);
         made_.erase(found);
+        ++taken_;
         return picture;
     }
 
+    size_t Taken() {
+        const std::scoped_lock lock(mutex_);
+        return taken_;
+    }
+
+    void Finish() {
+        for (std::jthread& worker : workers_) {
+            if (worker.joinable()) worker.join();
+        }
+    }
+
 private:
-    void Run(const std::stop_token& stop, const std::vector<Source>& sources, const std::u32string& characters) {
+    static constexpr int kMostThreads = 4;
+
+    void Run(const std::stop_token& stop) {
         FT_Library library = nullptr;
         if (FT_Init_FreeType(&library) != 0) return;
-        std::vector<FT_Face> faces(sources.size());
-        for (size_t i = 0; i < sources.size(); ++i) {
-            const std::string& bytes = sources[i].file->text;
+        std::vector<FT_Face> faces(sources_.size());
+        for (size_t i = 0; i < sources_.size(); ++i) {
+            const std::string& bytes = sources_[i].file->text;
             if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()),
                                    static_cast<FT_Long>(bytes.size()), 0, &faces[i]) != 0) {
                 faces[i] = nullptr;
@@ -95,14 +111,14 @@ private:
                 faces[i] = nullptr;
             }
         }
-        for (const char32_t character : characters) {
-            if (stop.stop_requested()) break;
+        for (size_t next = next_++; next < characters_.size() && !stop.stop_requested(); next = next_++) {
+            const char32_t character = characters_[next];
             for (size_t i = 0; i < faces.size(); ++i) {
                 const FT_UInt index = faces[i] ? FT_Get_Char_Index(faces[i], character) : 0;
                 if (index == 0) continue;
                 Picture picture = Draw(faces[i], index);
                 const std::scoped_lock lock(mutex_);
-                made_.emplace(std::pair(sources[i].path, character), std::move(picture));
+                made_.emplace(std::pair(sources_[i].path, character), std::move(picture));
                 break;
             }
         }
@@ -112,9 +128,13 @@ private:
         FT_Done_FreeType(library);
     }
 
+    const std::vector<Source> sources_;
+    const std::u32string characters_;
+    std::atomic<size_t> next_ = 0;
     std::mutex mutex_;
     std::map<std::pair<std::string, char32_t>, Picture> made_;
-    std::jthread worker_;  // last, so that it ends before what it uses
+    size_t taken_ = 0;
+    std::vector<std::jthread> workers_;  // last, so that they end before what they use
 };
 
 struct Glyphs::Face {
@@ -234,21 +254,25 @@ void Glyphs::Expect(std::string_view text) {
     std::vector<std::pair<int, char32_t>> order;
     for (const auto& [character, count] : counts) order.emplace_back(-count, character);
     std::ranges::sort(order);
-    expected_.clear();
-    for (const auto& [count, character] : order) expected_.push_back(character);
+    std::u32string expected;
+    for (const auto& [count, character] : order) expected.push_back(character);
+    // The threads take the faces that Find prefers.
+    const std::vector<std::string>& faces = DefaultFaces();
+    std::vector<Ahead::Source> sources;
+    for (const size_t preferred : {size_t{0}, static_cast<size_t>(language)}) {
+        if (preferred >= faces.size() || (!sources.empty() && sources[0].path == faces[preferred])) continue;
+        if (const Face& face = Open(faces[preferred]); face.face) sources.push_back({faces[preferred], face.file});
+    }
+    ahead_ = std::make_unique<Ahead>(std::move(sources), std::move(expected));
 }
 
+void Glyphs::FinishAhead() {
+    if (ahead_) ahead_->Finish();
+}
+
+size_t Glyphs::TakenAhead() const { return ahead_ ? ahead_->Taken() : 0; }
+
 Glyph::Spot Glyphs::Rasterise(const Glyph& glyph) {
-    // The thread starts with the first glyph drawn, and takes the faces that Find prefers.
-    if (!expected_.empty()) {
-        const std::vector<std::string>& faces = DefaultFaces();
-        std::vector<Ahead::Source> sources;
-        for (const size_t preferred : {size_t{0}, static_cast<size_t>(language)}) {
-            if (preferred >= faces.size() || (!sources.empty() && sources[0].path == faces[preferred])) continue;
-            if (const Face& face = Open(faces[preferred]); face.face) sources.push_back({faces[preferred], face.file});
-        }
-        ahead_ = std::make_unique<Ahead>(std::move(sources), std::exchange(expected_, {}));
-    }
     std::optional<Picture> made = ahead_ ? ahead_->Take(*glyph.path_, glyph.character_) : std::nullopt;
     const Picture picture = made ? std::move(*made) : Draw(glyph.face_, glyph.index_);
     const int width = picture.width, height = picture.height;

@@ -61,10 +61,14 @@ public:
     Placed Place(const Glyph& glyph, const Rect& part);
     // Sends the pictures that were placed since the last call to the graphics device.
     void UploadNew();
-    // The characters that texts are about to need, in the package's own font: once something is drawn, their pictures
-    // are made on a thread of their own, the most frequent first, so that a window's first opening finds most of them
-    // made. It replaces what was expected before.
+    // The characters that texts are about to need, in the package's own font: their pictures are made from now on, on
+    // threads of their own, the most frequent first, so that a window's first opening finds them made. It replaces what
+    // was expected before.
     void Expect(std::string_view text);
+    // Waits until the pictures of all that is expected are made.
+    void FinishAhead();
+    // How many of the pictures placed since the last Expect had been made ahead.
+    size_t TakenAhead() const;
 
 private:
     struct Face;
@@ -81,7 +85,6 @@ private:
     std::shared_ptr<const Font> defaultFont_;
     std::map<std::string, std::unique_ptr<Face>> faces_;
     std::vector<std::unique_ptr<Page>> pages_;
-    std::u32string expected_;  // until the thread starts
     std::unique_ptr<Ahead> ahead_;
 };
 

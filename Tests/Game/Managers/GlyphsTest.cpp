@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <map>
-#include <thread>
 #include <vector>
 
 #include "Engine/Assets/Resources.h"
@@ -48,6 +46,7 @@ protected:
     struct Drawn {
         std::vector<Glyphs::Placed> places;
         std::vector<std::vector<std::uint8_t>> pages;
+        size_t takenAhead = 0;
     };
 
     // The characters in that order, with the whole text expected first or not, as the game expects a language's file.
@@ -58,15 +57,17 @@ protected:
         {
             Glyphs glyphs;
             glyphs.language = language;
-            if (expected) glyphs.Expect(text);
+            if (expected) {
+                glyphs.Expect(text);
+                glyphs.FinishAhead();
+            }
             for (const char32_t character : characters) {
                 const Engine::Glyph* glyph = glyphs.Find(nullptr, character);
                 if (!glyph) continue;
                 drawn.places.push_back(glyphs.Place(*glyph, glyph->ink));
-                // The first picture starts the thread; it is given the time to make the rest first.
-                if (expected && drawn.places.size() == 1) std::this_thread::sleep_for(std::chrono::milliseconds(300));
             }
             glyphs.UploadNew();
+            drawn.takenAhead = glyphs.TakenAhead();
         }
         for (const auto& [id, pixels] : graphics.kept) drawn.pages.push_back(pixels.bytes);
         return drawn;
@@ -75,8 +76,8 @@ protected:
     PixelGraphics graphics;
 };
 
-// Pictures made ahead on the thread, with a FreeType of its own, are those that drawing would have made, in the same
-// places, and they come from the face that drawing would have chosen.
+// Pictures made ahead on the threads, each with a FreeType of its own, are those that drawing would have made, in the
+// same places, and they come from the face that drawing would have chosen. Those expected are all made ahead.
 TEST_F(GlyphsTest, PicturesMadeAheadAreThoseThatDrawingMakes) {
     Launch();
     using enum Engine::SystemLanguage;
@@ -94,6 +95,8 @@ TEST_F(GlyphsTest, PicturesMadeAheadAreThoseThatDrawingMakes) {
         const Drawn drawn = Draw(characters, text->text, language, false);
         ASSERT_EQ(ahead.places.size(), drawn.places.size()) << file;
         EXPECT_GT(ahead.places.size(), 300U) << file;
+        EXPECT_EQ(ahead.takenAhead, ahead.places.size()) << file;
+        EXPECT_EQ(drawn.takenAhead, 0U) << file;
         for (size_t i = 0; i < ahead.places.size(); ++i) {
             EXPECT_EQ(ahead.places[i].area, drawn.places[i].area) << file << ", glyph " << i;
         }
