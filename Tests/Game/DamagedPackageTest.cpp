@@ -1,8 +1,13 @@
 // A package whose bundles are damaged on disk stops the game before it begins, with one line, and never aborts it.
+#include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <system_error>
 
 #include "Engine/Assets/Resources.h"
 #include "Engine/Runtime.h"
@@ -122,6 +127,34 @@ TEST_F(DamagedPackageTest, AnIndexThatLeadsOutOfThePackageStopsAtStartWithOneLin
         EXPECT_EQ(Engine::Runtime::Current().Failure(), "There is no scene in the package " + package);
         EXPECT_FALSE(Engine::SceneRoot().Find("World"));
     }
+}
+
+TEST_F(DamagedPackageTest, ACheckThatCannotMakeItsThreadsFailsRatherThanWaitingForThem) {
+    // In a process of its own, which keeps no ended thread's stack for the next, and with room for about one more
+    // thread's: those already made must not be left waiting for the files.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    setenv("GLIBC_TUNABLES", "glibc.pthread.stack_cache_size=0", 1);
+    const auto checkWithRoomForOneThread = [] {
+        pthread_attr_t attributes;
+        size_t stack = 0;
+        pthread_getattr_default_np(&attributes);
+        pthread_attr_getstacksize(&attributes, &stack);
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line) && !line.starts_with("VmSize:")) continue;
+        const rlim_t used = std::stoull(line.substr(7)) * 1024;
+        const rlimit limit{used + stack * 3 / 2, RLIM_INFINITY};
+        setrlimit(RLIMIT_AS, &limit);
+        alarm(20);
+        try {
+            Engine::Resources::CheckBundlesAhead();
+        } catch (const std::system_error&) {
+            _exit(3);
+        }
+        _exit(0);
+    };
+    EXPECT_EXIT(checkWithRoomForOneThread(), testing::ExitedWithCode(3), "");
+    unsetenv("GLIBC_TUNABLES");
 }
 
 }  // namespace

@@ -46,11 +46,17 @@ struct Kept {
 class Checking {
 public:
     explicit Checking(size_t threads) {
-        while (helpers_.size() < threads) {
-            helpers_.emplace_back([this] {
-                listed_.wait();
-                Check();
-            });
+        try {
+            while (helpers_.size() < threads) {
+                helpers_.emplace_back([this] {
+                    listed_.wait();
+                    Check();
+                });
+            }
+        } catch (...) {
+            // Those already made would wait for the files for ever, and their ending with them.
+            listed_.count_down();
+            throw;
         }
     }
     Checking(const Checking&) = delete;
