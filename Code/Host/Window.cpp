@@ -85,7 +85,8 @@ private:
 
     void Load() {
         const LeakCheckPause pause;
-        const std::string gl = Environment("SDL_VIDEO_GL_DRIVER");
+        // The library that the video itself loads on X: the one that SDL_OPENGL_LIBRARY names, or the system's.
+        const std::string gl = Environment("SDL_OPENGL_LIBRARY");
         void* const x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
         void* const glx = dlopen(gl.empty() ? "libGL.so.1" : gl.c_str(), RTLD_NOW | RTLD_LOCAL);
         const auto open = Find<void*(const char*)>(x11, "XOpenDisplay");
