@@ -56,9 +56,10 @@ void ReadRow(sqlite3_stmt* statement, const Columns& row) {
 
 }  // namespace
 
-std::shared_ptr<SQLiteConnection> SQLiteConnection::Open(const std::string& path) {
+std::shared_ptr<SQLiteConnection> SQLiteConnection::Open(const std::string& path, Access access) {
     sqlite3* handle = nullptr;
-    const int status = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags = access == Access::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int status = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
     auto connection = std::make_shared<SQLiteConnection>(handle);
     if (status != SQLITE_OK) {
         LogError("Cannot open the database {}: {}", path, sqlite3_errstr(status));
