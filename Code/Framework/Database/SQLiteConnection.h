@@ -29,7 +29,7 @@ public:
     ~SQLiteConnection() { Close(); }
 
     // Runs one statement. Each row of its result is read into the columns that `addRow` returns.
-    // False, after a logged error, when it fails.
+    // False, after a logged error, when it fails; a file found damaged stops the run.
     bool Execute(const std::string& sql, const std::vector<SqlArgument>& arguments = {},
                  const std::function<Columns()>& addRow = {});
 
@@ -37,6 +37,9 @@ public:
     void Close();
 
 private:
+    // What is wrong with the file, or nothing.
+    std::string Check();
+
     sqlite3* handle_;
 };
 
