@@ -106,9 +106,11 @@ void Runtime::Fail(std::string why) {
     failure_ = std::move(why);
 }
 
-void Runtime::FailSoon(std::string why) {
+bool Runtime::FailSoon(std::string why) {
     const std::scoped_lock lock(soonMutex_);
-    if (soon_.empty()) soon_ = std::move(why);
+    if (!soon_.empty() || !failure_.empty()) return false;
+    soon_ = std::move(why);
+    return true;
 }
 
 bool Runtime::FailNow() {

@@ -263,6 +263,28 @@ TEST_F(SceneTest, ARoutineKeepsTimeAndCanStopItself) {
     EXPECT_FALSE(Service<Routines>().IsRunning(id));
 }
 
+// A routine that stops the run, or only fails it, leaves the rest of its frame undone, and the end of the run resumes
+// no routine: what they would come back to, the scene and the windows, is being taken down.
+TEST_F(SceneTest, NothingOfAFailedRunGoesOnAfterTheStop) {
+    for (const bool leaves : {true, false}) {
+        SCOPED_TRACE(leaves ? "stopped" : "failed");
+        const Object window;  // outside the scene, as a window or a manager is
+        int failing = 0, others = 0;
+        StartRoutine(window, Count(&failing, [leaves] {
+                         if (leaves) Stop("damaged");
+                         Runtime::Current().Fail("damaged");
+                     }));
+        StartRoutine(window, Count(&others, [] {}));
+        Wait(1.5f);
+        EXPECT_EQ(failing, 1);
+        EXPECT_EQ(others, 0) << "the rest of the frame is left";
+        EXPECT_EQ(runtime->Failure(), "damaged");
+        runtime.reset();
+        EXPECT_EQ(others, 0) << "the end of the run resumed it";
+        runtime.emplace(platform);
+    }
+}
+
 TEST_F(SceneTest, OverlapQueriesSeeShapesByLayer) {
     const Node& area = Make(R"({"at": [10, 0, 5], "children": [
         {"layer": "wall", "scale": 2, "Collider": {"box": [1, 1]}},

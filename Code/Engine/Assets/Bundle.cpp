@@ -169,7 +169,8 @@ private:
 // the index say, ends the run at once, with one line, rather than leaving the caller to go on without it.
 [[noreturn]] void StopDamaged(const std::string& file) {
     const std::string why = "The bundle " + file + " is missing or damaged";
-    LogError("{}", why);
+    // What a run that has failed still does, such as its save, tells nothing new.
+    if (Runtime::Current().Failure().empty()) LogError("{}", why);
     Stop(why);
 }
 

@@ -41,9 +41,8 @@ void Texture::SetDamaged() const {
     if (std::exchange(damaged_, true)) return;
     const std::string why = source.empty() ? fmt::format("A picture of {} x {} pixels is damaged", width, height)
                                            : "The bundle " + source + " is missing or damaged";
-    LogError("{}", why);
-    // Found while a frame is drawn: the run ends before the next.
-    if (Runtime::Exists()) Runtime::Current().FailSoon(why);
+    // Found while a frame is drawn: the run ends before the next, with the first such line.
+    if (!Runtime::Exists() || Runtime::Current().FailSoon(why)) LogError("{}", why);
 }
 
 bool Texture::Decode(Tile tile, Tile::Pixels& pixels) const {
