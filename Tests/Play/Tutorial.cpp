@@ -10,6 +10,7 @@
 #include "Engine/Input/HitTest.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Game/Data/DataAsset.h"
 #include "Game/Managers/GuideManager.h"
@@ -50,7 +51,7 @@ bool IsAt(const std::string& step) {
 }
 
 // The hand as it is drawn, around the tip of its finger, in the hand's own units (y up): its outline's corners, and
-// the ring's outer radius. The finger moves down and right from the tip, and back.
+// how much of its node the ring's circle fills. The finger moves down and right from the tip, and back.
 constexpr std::array<Vec2, 14> kOutline{{{-10, -10},
                                          {10, -10},
                                          {10, 30},
@@ -65,7 +66,7 @@ constexpr std::array<Vec2, 14> kOutline{{{-10, -10},
                                          {-31, 62},
                                          {-27, 48},
                                          {-10, 50}}};
-constexpr float kOutlineTurn = -28, kRingRadius = 54;
+constexpr float kOutlineTurn = -28, kRingFills = 47.5f / 48;
 constexpr Vec2 kFingerTravel{22, -26};
 
 float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
@@ -139,6 +140,24 @@ std::optional<Rect> InkOf(const DrawItem& item, Text& text) {
                 {std::min(ink->max.x, item.clip.max.x), std::min(ink->max.y, item.clip.max.y)}};
 }
 
+bool IsUnderAny(const Node& node, const std::vector<const Node*>& nodes) {
+    return std::ranges::any_of(nodes, [&](const Node* above) { return node.IsUnder(*above); });
+}
+
+// Something drawn after the text, at the middle of its letters, hides it: a window, or the dim in front of one.
+bool IsHidden(const std::vector<DrawItem>& items, size_t index, Vec2 middle, const std::vector<const Node*>& hands) {
+    const Node& text = items[index].drawable->GetNode();
+    for (size_t i = index + 1; i < items.size(); ++i) {
+        const auto* image = dynamic_cast<const Image*>(items[i].drawable);
+        const Node& node = image ? image->GetNode() : text;
+        if (!image || text.IsUnder(node) || IsUnderAny(node, hands)) continue;
+        if ((!image->sprite && image->color.a < 0.5f) || items[i].opacity < 0.5f) continue;
+        const auto local = items[i].clip.Contains(middle) ? items[i].projection.ToLocal(middle) : std::nullopt;
+        if (local && node.LocalRect().Contains(*local)) return true;
+    }
+    return false;
+}
+
 void FindHands(const Node& node, std::vector<const Node*>& hands) {
     if (!node.Active()) return;
     if (node.Find("finger") && node.Find("ring")) {
@@ -164,16 +183,18 @@ std::vector<std::string> TextsUnderHands() {
         if (!hand->IsUnder(SceneRoot().At("UIRoot")) && HitTest(*tip, items).onScreen) continue;
         std::vector<Vec2> fingerOnScreen;
         for (const Vec2 corner : finger) fingerOnScreen.push_back(projection->ToScreen(corner).value_or(*tip));
-        const float ringRadius = kRingRadius * projection->PixelsPerUnit();
-        for (const DrawItem& item : items) {
+        const float ringRadius = hand->At("ring").LocalRect().Size().x / 2 * kRingFills * projection->PixelsPerUnit();
+        for (size_t index = 0; index < items.size(); ++index) {
+            const DrawItem& item = items[index];
             auto* text = dynamic_cast<Text*>(item.drawable);
             if (!text || text->text.empty() || item.opacity <= 0) continue;
             // The captain's advice that goes with a hand.
             const Node* advice = text->GetNode().Parent();
             if (advice && advice->name == "advice" && hand->Parent() && advice->IsUnder(*hand->Parent())) continue;
             const std::optional<Rect> ink = InkOf(item, *text);
-            // A text in the world may lie behind a window.
+            // A text in the world may lie behind a window, and a window's behind another.
             if (!ink || (!item.onScreen && HitTest(ink->Center(), items).onScreen)) continue;
+            if (IsHidden(items, index, ink->Center(), hands)) continue;
             const char* part = Overlaps(*tip, ringRadius, *ink) ? "ring"
                                : Overlaps(fingerOnScreen, *ink) ? "finger"
                                                                 : nullptr;
