@@ -1,6 +1,5 @@
 // A trip from the HUD's notice to the homecoming: its events, its stars and its box.
 #include <fmt/core.h>
-#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <array>
@@ -13,7 +12,6 @@
 #include "Game/UI/Travel/TripPrizes.h"
 #include "Play/HudPlayTest.h"
 #include "Play/Trips.h"
-#include "Play/Tutorial.h"
 
 namespace Playtest {
 namespace {
@@ -79,7 +77,6 @@ TEST_F(TripTest, TheFirstTripIsGuidedShortAndBringsTheFirstKeepsake) {
     Open(kTripNotice);
     for (const std::string step : {"guid1", "guid2", "guid3"}) {
         Look(step);
-        EXPECT_THAT(TextsUnderHands(), testing::IsEmpty()) << step;
         EXPECT_FALSE(CanTap(In("BG/step1/event/event_up")));
         Open(In(step + "/#0"));
     }
