@@ -108,7 +108,7 @@ void Runtime::Fail(std::string why) {
 
 bool Runtime::FailSoon(std::string why) {
     const std::scoped_lock lock(soonMutex_);
-    if (!soon_.empty() || !failure_.empty()) return false;
+    if (!soon_.empty()) return false;
     soon_ = std::move(why);
     return true;
 }

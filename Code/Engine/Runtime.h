@@ -37,7 +37,7 @@ public:
     // with this line.
     void Fail(std::string why);
     // The same from where the run cannot be left at once, such as the drawing of a frame or another thread: the run
-    // fails at the start of its next step, or at its quit. Only the first is taken, and is then true.
+    // fails at the start of its next step, or at its quit. Only the first is taken, and is then true. Any thread.
     bool FailSoon(std::string why);
     const std::string& Failure() const { return failure_; }
     // Set by the game, to save what can be saved.

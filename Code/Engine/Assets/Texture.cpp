@@ -42,7 +42,9 @@ void Texture::SetDamaged() const {
     const std::string why = source.empty() ? fmt::format("A picture of {} x {} pixels is damaged", width, height)
                                            : "The bundle " + source + " is missing or damaged";
     // Found while a frame is drawn: the run ends before the next, with the first such line.
-    if (!Runtime::Exists() || Runtime::Current().FailSoon(why)) LogError("{}", why);
+    if (!Runtime::Exists()) return LogError("{}", why);
+    Runtime& runtime = Runtime::Current();
+    if (runtime.Failure().empty() && runtime.FailSoon(why)) LogError("{}", why);
 }
 
 bool Texture::Decode(Tile tile, Tile::Pixels& pixels) const {

@@ -94,7 +94,12 @@ std::unique_ptr<Engine::Voice> Mixer::Play(const std::shared_ptr<const AudioClip
     if (track->IsOver()) {
         // Every clip of the package is a sound one, so this one is damaged.
         const std::string why = "A sound clip of the package cannot be decoded";
-        if (!Engine::Runtime::Exists() || Engine::Runtime::Current().FailSoon(why)) Engine::LogError("{}", why);
+        if (!Engine::Runtime::Exists()) {
+            Engine::LogError("{}", why);
+        } else if (Engine::Runtime& runtime = Engine::Runtime::Current();
+                   runtime.Failure().empty() && runtime.FailSoon(why)) {
+            Engine::LogError("{}", why);
+        }
         return nullptr;
     }
     const std::scoped_lock lock(mutex_);
