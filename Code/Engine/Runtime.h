@@ -40,6 +40,8 @@ public:
     // fails at the start of its next step, or at its quit. Only the first is taken, and is then true. Any thread.
     bool FailSoon(std::string why);
     const std::string& Failure() const { return failure_; }
+    // From the start of Fail on, while `beforeFailing` runs too.
+    bool Failing() const { return failing_ || !failure_.empty(); }
     // Set by the game, to save what can be saved.
     std::function<void()> beforeFailing;
 

@@ -170,7 +170,7 @@ private:
 [[noreturn]] void StopDamaged(const std::string& file) {
     const std::string why = "The bundle " + file + " is missing or damaged";
     // What a run that has failed still does, such as its save, tells nothing new.
-    if (Runtime::Current().Failure().empty()) LogError("{}", why);
+    if (!Runtime::Current().Failing()) LogError("{}", why);
     Stop(why);
 }
 

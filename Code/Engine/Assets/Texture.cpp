@@ -44,7 +44,7 @@ void Texture::SetDamaged() const {
     // Found while a frame is drawn: the run ends before the next, with the first such line.
     if (!Runtime::Exists()) return LogError("{}", why);
     Runtime& runtime = Runtime::Current();
-    if (runtime.Failure().empty() && runtime.FailSoon(why)) LogError("{}", why);
+    if (!runtime.Failing() && runtime.FailSoon(why)) LogError("{}", why);
 }
 
 bool Texture::Decode(Tile tile, Tile::Pixels& pixels) const {

@@ -96,8 +96,7 @@ std::unique_ptr<Engine::Voice> Mixer::Play(const std::shared_ptr<const AudioClip
         const std::string why = "A sound clip of the package cannot be decoded";
         if (!Engine::Runtime::Exists()) {
             Engine::LogError("{}", why);
-        } else if (Engine::Runtime& runtime = Engine::Runtime::Current();
-                   runtime.Failure().empty() && runtime.FailSoon(why)) {
+        } else if (Engine::Runtime& runtime = Engine::Runtime::Current(); !runtime.Failing() && runtime.FailSoon(why)) {
             Engine::LogError("{}", why);
         }
         return nullptr;
