@@ -225,6 +225,7 @@ TEST_F(DamageTest, NegativeAndMissingAmountsAreMendedAndTold) {
         {kGame, "LToyman", "", "[]"},
         {kGame, "MissonCount", "", "0"},
         {kCards, "goldtoken", "", "0"},
+        {kGame, "version", "", "4"},
         {kGame, "shipdata.total", "", "0", false},
     };
     for (const auto& c : cases) {
