@@ -216,6 +216,10 @@ TEST_F(DamageTest, NegativeAndMissingAmountsAreMendedAndTold) {
         {kGame, "LScenes[0].index", "-2000000000", "0"},
         {kGame, "LScenes[0].islandid", "-2000000000", "1"},
         {kGame, "Adreward", "9", "6"},
+        // Counts up to their caps.
+        {kGame, "OfflineTime.time", "500", "120"},
+        {kCards, "Piggydata.Current", "99", "20"},
+        {kCards, "Coindata.Current", "50", "6"},
         {kGame, "Diamond", "1099511627776", "2000000000"},
         // Eight people walk in a middle game.
         {kGame, "Population", "-5", "8.0"},

@@ -75,7 +75,11 @@ void Complete(CardsData& cards, const CardsData& defaults, Serializer::Repairs& 
     }
 
     // There is no bank that takes nothing.
-    if (!Check(cards.Piggydata.Max > 0, "Piggydata.Max is 0", repairs)) cards.Piggydata.Max = defaults.Piggydata.Max;
+    CardsData::PiggyData& bank = cards.Piggydata;
+    if (!Check(bank.Max > 0, "Piggydata.Max is 0", repairs)) bank.Max = defaults.Piggydata.Max;
+    if (!Check(bank.Current <= bank.Max, "Piggydata.Current is above its Max", repairs)) bank.Current = bank.Max;
+    CardsData::CoinData& coins = cards.Coindata;
+    if (!Check(coins.Current <= coins.Max, "Coindata.Current is above its Max", repairs)) coins.Current = coins.Max;
 }
 
 CardsData Load(const std::string& path) { return LoadSave(path, "CardsData", Complete); }

@@ -233,6 +233,9 @@ void Complete(DataAsset& data, const DataAsset& defaults, Serializer::Repairs& r
     if (!Check(HasTraveller(data, data.shipdataB.state, data.shipdataB.manid), "shipdataB.manid is nobody", repairs)) {
         data.shipdataB = defaults.shipdataB;
     }
+    if (!Check(data.OfflineTime.time <= data.OfflineTime.maxtime, "OfflineTime.time is above its cap", repairs)) {
+        data.OfflineTime.time = data.OfflineTime.maxtime;
+    }
     // Everybody in the list has been counted once.
     const auto people = static_cast<float>(data.LToyman.size());
     if (!Check(data.Population == people, "Population is not the number of people", repairs)) data.Population = people;
