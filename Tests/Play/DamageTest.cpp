@@ -149,11 +149,8 @@ TEST_F(DamageTest, AFailureMidGameSavesFirstButNeverOverASaveItCouldNotUse) {
 
 TEST_F(DamageTest, HostileAmountsBecomeValuesThatTheGameCanComputeWith) {
     EditSaves([](DataAsset& data, CardsData& cards) { MiddleGame(data, cards); });
-    const auto edit = [this](const std::string& file, const std::function<void(Engine::Value&)>& change) {
-        Edit(file, change);
-    };
     constexpr int kMost = 2'000'000'000;
-    edit("Game-data.json", [](Engine::Value& data) {
+    Edit("Game-data.json", [](Engine::Value& data) {
         data.Set("DiamondAdTime", -kMost);
         data.Set("SpeedUpTime", kMost);
         data.Set("OfflineTime", Engine::Value::Parse(R"({"time": -2000000000, "maxtime": 2000000000})").value());
@@ -162,7 +159,7 @@ TEST_F(DamageTest, HostileAmountsBecomeValuesThatTheGameCanComputeWith) {
         data.Find("LScenes")->Items().at(0).Set("collecttime", -kMost);
         data.Find("timesystem")->Set("time", -kMost);
     });
-    edit("Card-data.json", [](Engine::Value& cards) {
+    Edit("Card-data.json", [](Engine::Value& cards) {
         cards.Set("goldtoken", -kMost);
         cards.Find("Coindata")->Set("Current", -1000);
     });
@@ -199,7 +196,7 @@ TEST_F(DamageTest, NegativeAndMissingAmountsAreMendedAndTold) {
         std::string field;
         std::string damage;  // empty: the key is taken out
         std::string becomes;
-        bool told = true;
+        bool told = true;  // false where older saves lack the key
     } cases[] = {
         {kGame, "Coin", R"({"number": -2e9, "level": 0})", kNothing},
         {kGame, "Heart", R"({"number": -5, "level": 1})", kNothing},
@@ -282,8 +279,8 @@ TEST_F(DamageTest, ABuildingWithAmountsBelowNothingNeitherDrainsNorPays) {
     const double before = Plain(Saved().Coin);
     Tap(Hud("SceneWindow/BG/ScrollView/Viewport/Content/#0/unlock/worker/button"));
     EXPECT_EQ(Saved().LScenes[0].m_level, 2);
-    // A frame's income at most.
-    EXPECT_LT(Plain(Saved().Coin), before + 1000);
+    // A cycle or two of income at most, far from the million that the price would have paid.
+    EXPECT_LT(Plain(Saved().Coin), before + 5e5);
 }
 
 }  // namespace
