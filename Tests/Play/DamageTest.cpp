@@ -7,8 +7,10 @@
 
 #include "Engine/Core/Files.h"
 #include "Engine/Runtime.h"
+#include "Game/Data/Rows.h"
 #include "Game/Data/SaveReport.h"
 #include "Game/Managers/LangManager.h"
+#include "Game/World/Buildings/Buildings.h"
 #include "Game/World/Shared/Purse.h"
 #include "Play/HudPlayTest.h"
 
@@ -273,14 +275,25 @@ TEST_F(DamageTest, ABuildingWithAmountsBelowNothingNeitherDrainsNorPays) {
     TakeErrors();
     EXPECT_GE(Plain(Saved().Coin), start);
 
+    // The mended income and price are what the table and the levels make of them, so that the building earns and its
+    // workers cost, as those of a building unlocked anew.
+    const Game::DataAsset::Scenes& building = Saved().LScenes.at(0);
+    const Game::DataAsset::Scenes fresh = Game::NewBuilding(Game::BuildingRow(0));
+    double price = Plain(fresh.m_cost), income = Plain(fresh.coin);
+    for (int level = 1; level < building.m_level; ++level) price *= 1.2, income *= 1.1;
+    EXPECT_NEAR(Plain(building.m_cost) / price, 1, 1e-4);
+    EXPECT_GE(Plain(building.coin), income * (1 - 1e-4));
+    EXPECT_GT(Plain(Saved().SecCoin), 0);
+
     Tap(Hud("SaveMended"));
     Tap(Hud("Bottom/Scenes"));
     Wait(0.5);
     const double before = Plain(Saved().Coin);
     Tap(Hud("SceneWindow/BG/ScrollView/Viewport/Content/#0/unlock/worker/button"));
-    EXPECT_EQ(Saved().LScenes[0].m_level, 2);
-    // A cycle or two of income at most, far from the million that the price would have paid.
-    EXPECT_LT(Plain(Saved().Coin), before + 5e5);
+    EXPECT_EQ(Saved().LScenes[0].m_level, building.m_level);
+    // A cycle or two of income at most beside the price paid, and far from the million that the damaged price would
+    // have paid.
+    EXPECT_NEAR(Plain(Saved().Coin), before - price, income * 2);
 }
 
 }  // namespace
