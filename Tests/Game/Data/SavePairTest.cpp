@@ -206,12 +206,14 @@ TEST_F(SavePairTest, SavesWithoutStampsLoadAndAFirstSaveCutShortStartsAfresh) {
     TakeErrors();
     EXPECT_EQ(Reloaded(), fresh);
 
-    // Deleting both files starts over, whatever the saves before left.
+    // Deleting both files and the pair before them starts over.
     UseTheVoucher();
     ASSERT_TRUE(SaveGame());
     ASSERT_TRUE(SaveGame());
-    std::filesystem::remove(PathOf(DataAsset::kFileName));
-    std::filesystem::remove(PathOf(CardsData::kFileName));
+    for (const std::string file : {DataAsset::kFileName, CardsData::kFileName}) {
+        std::filesystem::remove(PathOf(file));
+        std::filesystem::remove(PathOf(file + ".previous"));
+    }
     EXPECT_EQ(Reloaded(), fresh);
 }
 
@@ -264,6 +266,165 @@ TEST_F(SavePairTest, AStampThatNoStopLeavesKeepsBothFilesAndSaysSo) {
         EXPECT_EQ(Reloaded(), kAfter);
         folder_.clear();
     }
+}
+
+// Whichever file is damaged or missing, the start goes on from what is whole, and sets aside, untouched, each file that
+// it does not load before anything can write over it.
+TEST_F(SavePairTest, ADamagedOrMissingFileGoesOnFromWhatIsWholeAndSetsAsideWhatItDoesNotUse) {
+    const std::string game = DataAsset::kFileName, cards = CardsData::kFileName;
+    const std::string previousGame = game + ".previous", previousCards = cards + ".previous";
+    enum class Told { kNothing, kMended, kLost, kWentBack };
+    const auto replace = [](const char* pattern, const char* with) {
+        return [=](const std::string& text) { return std::regex_replace(text, std::regex(pattern), with); };
+    };
+    const auto stamp = [&](const char* with) { return replace("\"SaveStamp\": \\d+", with); };
+    const auto put = [](const char* text) { return [=](const std::string&) { return std::string(text); }; };
+    const std::function<std::string(const std::string&)> missing;
+    const Moment fresh = [this] {
+        Restart();
+        return Live();
+    }();
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::function<std::string(const std::string&)>>> damage;
+        bool withPrevious;
+        Moment loaded;
+        std::vector<std::string> setAside;  // each as FILE.rejected-1, as it was
+        Told told;
+    };
+    const std::vector<Case> cases{
+        {"progress that is no JSON", {{game, put("{\"Diamond\": ")}}, true, kBefore, {game, cards}, Told::kWentBack},
+        {"purchases that are no JSON", {{cards, put("\x01\x02")}}, true, kBefore, {game, cards}, Told::kWentBack},
+        {"progress that is no record", {{game, put("[1]")}}, true, kBefore, {game, cards}, Told::kWentBack},
+        {"progress of an older version",
+         {{game, replace("\"version\": 4", "\"version\": 3")}},
+         true,
+         kBefore,
+         {game, cards},
+         Told::kWentBack},
+        {"progress missing", {{game, missing}}, true, kBefore, {cards}, Told::kWentBack},
+        {"purchases missing", {{cards, missing}}, true, kBefore, {game}, Told::kWentBack},
+        {"both missing", {{game, missing}, {cards, missing}}, true, kBefore, {}, Told::kWentBack},
+        {"progress with a field of the wrong type",
+         {{game, replace("\"Diamond\": \\d+", "\"Diamond\": \"many\"")}},
+         true,
+         {fresh.diamonds, kAfter.vouchers},
+         {game},
+         Told::kMended},
+        {"progress that is no JSON, alone",
+         {{game, put("")}},
+         false,
+         {fresh.diamonds, kAfter.vouchers},
+         {game},
+         Told::kLost},
+        {"progress alone, of a late save",
+         {{cards, missing}, {game, stamp("\"SaveStamp\": 57")}},
+         false,
+         {kAfter.diamonds, fresh.vouchers},
+         {},
+         Told::kMended},
+        {"progress alone, as the first save of a game leaves it",
+         {{cards, missing}, {game, stamp("\"SaveStamp\": 1")}},
+         false,
+         fresh,
+         {game},
+         Told::kNothing},
+        {"the progress before that is no JSON",
+         {{previousGame, put("{")}},
+         true,
+         kAfter,
+         {previousGame},
+         Told::kNothing},
+        {"the progress before, of a newer version",
+         {{previousGame, replace("\"version\": 4", "\"version\": 5")}},
+         true,
+         kAfter,
+         {previousGame},
+         Told::kNothing},
+        {"the purchases before newer than those in use",
+         {{previousCards, stamp("\"SaveStamp\": 99")}},
+         true,
+         kAfter,
+         {previousCards},
+         Told::kNothing},
+        {"the purchases before missing", {{previousCards, missing}}, true, kAfter, {}, Told::kNothing},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::filesystem::remove_all(platform.dataFolder);
+        std::filesystem::create_directory(platform.dataFolder);
+        Restart();
+        SaveTheMomentBefore();
+        StartBefore();
+        UseTheVoucher();
+        ASSERT_TRUE(SaveGame());
+        if (!test.withPrevious) {
+            std::filesystem::remove(PathOf(previousGame));
+            std::filesystem::remove(PathOf(previousCards));
+        }
+        for (const auto& [file, damage] : test.damage) {
+            if (damage) {
+                Put(file, damage(TextOf(file)));
+            } else {
+                std::filesystem::remove(PathOf(file));
+            }
+        }
+        std::map<std::string, std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(platform.dataFolder)) {
+            found[entry.path().filename().string()] = TextOf(entry.path().filename().string());
+        }
+
+        EXPECT_EQ(Reloaded(), test.loaded);
+        const SaveReport told = LoadedSaves();
+        EXPECT_EQ(told.repaired && !told.wentBack && !told.restarted, test.told == Told::kMended);
+        EXPECT_EQ(told.restarted, test.told == Told::kLost);
+        EXPECT_EQ(told.wentBack, test.told == Told::kWentBack);
+        const std::vector<std::string> errors = TakeErrors();
+        if (test.told != Told::kNothing) {
+            EXPECT_THAT(errors, testing::Not(testing::IsEmpty()));
+        }
+        EXPECT_TRUE(runtime->Failure().empty()) << runtime->Failure();
+        for (const std::string& file : test.setAside) EXPECT_EQ(TextOf(file + ".rejected-1"), found.at(file)) << file;
+
+        // Two saves later, whatever was set aside is as it was, and the game goes on from the moment it loaded.
+        UseTheVoucher();
+        ASSERT_TRUE(SaveGame());
+        ASSERT_TRUE(SaveGame());
+        EXPECT_EQ(Reloaded(), (Moment{test.loaded.diamonds + kAfter.diamonds - kBefore.diamonds, 0}));
+        EXPECT_FALSE(LoadedSaves().repaired || LoadedSaves().restarted || LoadedSaves().wentBack);
+        for (const auto& entry : std::filesystem::directory_iterator(platform.dataFolder)) {
+            const std::string name = entry.path().filename().string();
+            if (!name.ends_with(".rejected-1")) continue;
+            const std::string file = name.substr(0, name.size() - std::string(".rejected-1").size());
+            EXPECT_THAT(test.setAside, testing::Contains(file)) << name;
+            EXPECT_EQ(TextOf(name), found.at(file)) << name;
+        }
+        folder_.clear();
+    }
+}
+
+// Nothing is moved, nor written, beside a save of a newer game.
+TEST_F(SavePairTest, ANewerSaveBesideAWholePairBeforeItLeavesAllAsItIs) {
+    SaveTheMomentBefore();
+    StartBefore();
+    UseTheVoucher();
+    ASSERT_TRUE(SaveGame());
+    Put(DataAsset::kFileName,
+        std::regex_replace(TextOf(DataAsset::kFileName), std::regex("\"version\": 4"), "\"version\": 5"));
+    std::map<std::string, std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(platform.dataFolder)) {
+        found[entry.path().string()] = TextOf(entry.path().filename().string());
+    }
+    Restart();
+    Live();
+    EXPECT_THAT(runtime->Failure(), HasSubstr("newer version"));
+    EXPECT_FALSE(SaveGame());
+    TakeErrors();
+    std::map<std::string, std::string> after;
+    for (const auto& entry : std::filesystem::directory_iterator(platform.dataFolder)) {
+        after[entry.path().string()] = TextOf(entry.path().filename().string());
+    }
+    EXPECT_EQ(after, found);
 }
 
 // As in the game's window: the files are written on a thread of their own, and what came of it is told in a frame.
