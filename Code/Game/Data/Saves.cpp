@@ -257,9 +257,9 @@ void Choose(SaveState& state) {
         Engine::LogError("The last save is missing or damaged. The game goes on from the save before it, {}{}",
                          game.path, kPrevious);
         LoadedSaves().wentBack = true;
-    } else if (!game.Present() && !cards.Present()) {
+    } else if (!game.Usable() && !cards.Usable()) {
+        // Nothing to go on from: a damaged file is moved aside, and the player told.
         source = Source::kNewGame;
-        why = "a new game begins";
     } else if (game.Usable() && cards.Usable()) {
         // No stop of a save leaves them so: a stamp was damaged, or a file replaced. Both are kept as they are, and a
         // whole pair before them stays for the next time.
@@ -274,7 +274,7 @@ void Choose(SaveState& state) {
                          missing.path, (game.Present() ? game : cards).path);
         LoadedSaves().repaired = true;
     }
-    // Otherwise a file is damaged, which the loader moves aside, and nothing whole is before it.
+    // Otherwise one file is damaged, which the loader moves aside, and nothing whole is before it.
 
     // Each file that is not loaded is set aside before a save can write over it or keep it as the previous one, unless
     // the file loaded in its place holds all that it holds.
@@ -295,6 +295,7 @@ void Choose(SaveState& state) {
         const bool ofTheSaves = file == &game || file == &cards;
         if (!file->Usable()) {
             if (!SetAside(file->path, file->why)) return;
+            if (ofTheSaves && source == Source::kNewGame) LoadedSaves().restarted = true;
         } else if (!SetAside(file->path, ofTheSaves ? why : "it is not the save before the one in use",
                              ofTheSaves ? level : Engine::LogLevel::Error)) {
             return;
@@ -306,8 +307,7 @@ void Choose(SaveState& state) {
     state.fromPrevious = fromPrevious;
     if (state.newGame) state.stamp = 0;
     // The pair before is kept for the next time where the game goes on from it, or from saves that are not one moment.
-    state.pairWhole =
-        !fromPrevious && (fromSaves ? IsWhole(game, cards) || !IsWhole(previousGame, previousCards) : true);
+    state.pairWhole = !fromPrevious && !(fromSaves && !IsWhole(game, cards) && IsWhole(previousGame, previousCards));
 }
 
 // The file as it is now becomes the previous one, which a later Write leaves alone.

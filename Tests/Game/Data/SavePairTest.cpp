@@ -78,7 +78,21 @@ protected:
         return steps;
     }
 
-    std::map<std::string, std::string> folder_;
+    using Folder = std::map<std::string, std::string>;
+    Folder Snapshot() const {
+        Folder folder;
+        for (const auto& entry : std::filesystem::directory_iterator(platform.dataFolder)) {
+            folder[entry.path().string()] = Engine::Files::Read(entry.path().string()).value();
+        }
+        return folder;
+    }
+    void Restore(const Folder& folder) const {
+        std::filesystem::remove_all(platform.dataFolder);
+        std::filesystem::create_directory(platform.dataFolder);
+        for (const auto& [path, bytes] : folder) ASSERT_TRUE(Engine::Files::Write(path, bytes));
+    }
+
+    Folder folder_;
 };
 
 TEST_F(SavePairTest, AStopAtAnyStepOfASaveLeavesTheWholeOldPairOrTheWholeNewOne) {
@@ -317,6 +331,7 @@ TEST_F(SavePairTest, ADamagedOrMissingFileGoesOnFromWhatIsWholeAndSetsAsideWhatI
          {fresh.diamonds, kAfter.vouchers},
          {game},
          Told::kLost},
+        {"both files damaged, alone", {{game, put("{")}, {cards, put("7")}}, false, fresh, {game, cards}, Told::kLost},
         {"progress alone, of a late save",
          {{cards, missing}, {game, stamp("\"SaveStamp\": 57")}},
          false,
@@ -385,6 +400,38 @@ TEST_F(SavePairTest, ADamagedOrMissingFileGoesOnFromWhatIsWholeAndSetsAsideWhatI
         }
         EXPECT_TRUE(runtime->Failure().empty()) << runtime->Failure();
         for (const std::string& file : test.setAside) EXPECT_EQ(TextOf(file + ".rejected-1"), found.at(file)) << file;
+
+        // The first save, stopped at any step of its files, leaves what the start went on from or the whole new moment,
+        // and all that was set aside. The start that comes after a stop of the one above decides as it did.
+        const Moment next{test.loaded.diamonds + kAfter.diamonds - kBefore.diamonds, 0};
+        const Folder afterStart = Snapshot();
+        for (int stop = 0;; ++stop) {
+            SCOPED_TRACE(fmt::format("stopped before step {}", stop));
+            Restore(afterStart);
+            Restart();
+            const pid_t child = fork();
+            if (child == 0) {
+                Live();
+                UseTheVoucher();
+                int step = 0;
+                Engine::Files::SetFault([&](Step, const std::string&) {
+                    if (step++ == stop) _exit(0);
+                    return 0;
+                });
+                _exit(SaveGame() ? 3 : 1);
+            }
+            int status = 0;
+            waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 1);
+            EXPECT_THAT(Reloaded(), testing::AnyOf(test.loaded, next));
+            TakeErrors();
+            for (const std::string& file : test.setAside) EXPECT_EQ(TextOf(file + ".rejected-1"), found.at(file));
+            if (WEXITSTATUS(status) == 3) break;
+        }
+        Restore(afterStart);
+        Restart();
+        Live();
+        TakeErrors();
 
         // Two saves later, whatever was set aside is as it was, and the game goes on from the moment it loaded.
         UseTheVoucher();
