@@ -232,7 +232,9 @@ void Choose(SaveState& state) {
     Found previousGame = Look(game.path + kPrevious, CheckGameVersion);
     Found previousCards = Look(cards.path + kPrevious, nullptr);
     state.stamp = std::max({game.stamp, cards.stamp, previousGame.stamp, previousCards.stamp});
-    // A save that cannot be read, or is of a newer game, fails the run when it is loaded: nothing is moved.
+    // A save that cannot be read, or is of a newer game, fails the run before anything else is loaded or moved.
+    if (game.Untouchable()) ReadSave(game.path, [](const Value& json, auto&) { CheckGameVersion(json); });
+    if (cards.Untouchable()) ReadSave(cards.path, [](const Value&, auto&) {});
     if (game.Untouchable() || cards.Untouchable()) return;
 
     const bool previousWhole = IsWhole(previousGame, previousCards);

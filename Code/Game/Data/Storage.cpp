@@ -50,6 +50,8 @@ std::string FreeAside(const std::string& path) {
 }  // namespace
 
 bool SetAside(const std::string& path, const std::string& why, Engine::LogLevel level) {
+    // A failed run leaves every file where it is, for a game that can use it.
+    if (!Runtime::Current().Failure().empty()) return false;
     std::error_code error = std::make_error_code(std::errc::file_exists);
     if (const std::string aside = FreeAside(path); !aside.empty()) {
         std::filesystem::rename(path, aside, error);
@@ -68,6 +70,7 @@ namespace {
 
 // The file stays, and is replaced by its mended form at the next save.
 void CopyAside(const std::string& path, const std::string& text, const Serializer::Repairs& repairs) {
+    if (!Runtime::Current().Failure().empty()) return;
     constexpr std::size_t kMostNamed = 5;
     std::string what =
         fmt::format("{}", fmt::join(repairs.begin(), repairs.begin() + std::min(repairs.size(), kMostNamed), "; "));

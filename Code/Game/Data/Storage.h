@@ -78,7 +78,7 @@ void ReadSave(const std::string& path,
 bool WriteSave(const std::string& path, const std::string& text);
 
 // Moves a save that this run does not use to the first free NAME.rejected-N, so that nothing writes over it, and logs
-// why at `level`. False where it cannot be moved: the run then fails, and no save is written.
+// why at `level`. False where it cannot be moved, or the run has failed: then it fails, and no save is written.
 bool SetAside(const std::string& path, const std::string& why, Engine::LogLevel level = Engine::LogLevel::Error);
 
 // Refuses a Game-data file of another version: NewerSave for a later one, Serializer::Error for an older one.

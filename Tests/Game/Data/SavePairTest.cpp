@@ -1,5 +1,6 @@
 // The two save files hold one moment: whatever step of a save fails or is the last, a start finds the whole pair
 // before it or the whole new one.
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <chrono>
 #include <map>
 #include <regex>
+#include <set>
 #include <thread>
 
 #include "Game/Data/CardsData.h"
@@ -448,6 +450,100 @@ TEST_F(SavePairTest, ADamagedOrMissingFileGoesOnFromWhatIsWholeAndSetsAsideWhatI
         }
         folder_.clear();
     }
+}
+
+// Every mix of the four files, each whole, of the save before, damaged, odd or missing: the start loads one moment or
+// says what it mended, and no file that held anything newer than what was loaded is lost after two saves.
+TEST_F(SavePairTest, AnyMixOfTheFourFilesLosesNothingNewerThanWhatIsLoaded) {
+    const std::string game = DataAsset::kFileName, cards = CardsData::kFileName;
+    SaveTheMomentBefore();
+    StartBefore();
+    const std::string gameBefore = TextOf(game), cardsBefore = TextOf(cards);
+    UseTheVoucher();
+    ASSERT_TRUE(SaveGame());
+    const std::string gameAfter = TextOf(game), cardsAfter = TextOf(cards);
+    const auto replace = [](const std::string& text, const char* pattern, const char* with) {
+        return std::regex_replace(text, std::regex(pattern), with);
+    };
+    // For each kind of file: absent, then its texts, with the stamp that it holds (-1 for none that counts).
+    const std::vector<std::pair<std::string, std::int64_t>> gameTexts{
+        {gameAfter, 3},
+        {gameBefore, 2},
+        {"{", -1},
+        {"[1]", -1},
+        {replace(gameAfter, "\"version\": 4", "\"version\": 3"), -1},
+        {replace(gameAfter, "\"SaveStamp\": \\d+", "\"SaveStamp\": 99"), 99},
+        {replace(gameAfter, "\"version\": 4", "\"version\": 5"), -1},
+    };
+    const std::vector<std::pair<std::string, std::int64_t>> cardsTexts{
+        {cardsAfter, 3},
+        {cardsBefore, 2},
+        {"\x01", -1},
+        {"[1]", -1},
+        {replace(cardsAfter, "\"goldtoken\": \\d+", "\"goldtoken\": \"x\""), 3},
+        {replace(cardsAfter, "\"SaveStamp\": \\d+", "\"SaveStamp\": 99"), 99},
+        {replace(cardsAfter, "\"SaveStamp\": \\d+", "\"SaveStamp\": \"x\""), 0},
+    };
+    const int variants = static_cast<int>(gameTexts.size()) + 1;
+    const std::array<std::string, 4> files{game, cards, game + ".previous", cards + ".previous"};
+    int failed = 0, newer = 0, wentBack = 0, whole = 0;
+    // Every 13th of the mixes, which meets each file's variants alike.
+    constexpr int kStride = 13;
+    for (int mix = 0; mix < variants * variants * variants * variants; mix += kStride) {
+        std::array<int, 4> variant{};
+        std::array<std::int64_t, 4> stamps{};
+        std::filesystem::remove_all(platform.dataFolder);
+        std::filesystem::create_directory(platform.dataFolder);
+        for (int i = 0, rest = mix; i < 4; ++i, rest /= variants) {
+            variant[i] = rest % variants;
+            if (variant[i] == 0) continue;
+            const auto& [text, stamp] = (i % 2 == 0 ? gameTexts : cardsTexts).at(variant[i] - 1);
+            Put(files[i], text);
+            stamps[i] = stamp;
+        }
+        SCOPED_TRACE(fmt::format("variants {}", fmt::join(variant, " ")));
+        newer += variant[0] == variants - 1;
+        const Folder before = Snapshot();
+        Restart();
+        const Moment loaded = Live();
+        const std::int64_t gameStamp = DataAsset::Instance().SaveStamp, cardsStamp = CardsData::Instance().SaveStamp;
+        const SaveReport told = LoadedSaves();
+        TakeErrors();
+        if (!runtime->Failure().empty()) {
+            // Only a newer progress in place stops the game, and then all stays as it was.
+            ASSERT_EQ(variant[0], variants - 1);
+            EXPECT_FALSE(SaveGame());
+            TakeErrors();
+            EXPECT_EQ(Snapshot(), before);
+            ++failed;
+            continue;
+        }
+        wentBack += told.wentBack;
+        if (!told.repaired && !told.restarted && !told.wentBack) {
+            // Said nothing: one moment, and all of it.
+            ++whole;
+            EXPECT_EQ(gameStamp, cardsStamp);
+            EXPECT_THAT(loaded, testing::AnyOf(kBefore, kAfter, Moment{20, 0}));
+        }
+        UseTheVoucher();
+        ASSERT_TRUE(SaveGame());
+        ASSERT_TRUE(SaveGame());
+        std::set<std::string> kept;
+        for (const auto& [path, bytes] : Snapshot()) kept.insert(bytes);
+        for (int i = 0; i < 4; ++i) {
+            if (variant[i] == 0) continue;
+            const std::int64_t inUse = i % 2 == 0 ? gameStamp : cardsStamp;
+            if (stamps[i] >= 0 && stamps[i] <= inUse) continue;
+            EXPECT_TRUE(kept.contains(before.at(PathOf(files[i])))) << files[i] << " is lost";
+        }
+        Restart();
+        EXPECT_EQ(Live(), (Moment{loaded.diamonds + kAfter.diamonds - kBefore.diamonds, 0}));
+        EXPECT_FALSE(LoadedSaves().repaired || LoadedSaves().restarted || LoadedSaves().wentBack);
+        TakeErrors();
+    }
+    EXPECT_EQ(failed, newer);
+    EXPECT_GT(wentBack, 0);
+    EXPECT_GT(whole, 0);
 }
 
 // Nothing is moved, nor written, beside a save of a newer game.
