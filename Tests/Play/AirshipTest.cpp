@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include "Engine/Animation/Skeleton.h"
 #include "Framework/Resources/VnResources.h"
@@ -8,6 +9,7 @@
 #include "Game/UI/Travel/Album/subwindow_story.h"
 #include "Game/World/Airship/ShipController.h"
 #include "Play/AirshipPlayTest.h"
+#include "Play/Tutorial.h"
 
 namespace Playtest {
 namespace {
@@ -51,9 +53,11 @@ TEST_F(AirshipTest, TheGuideLeadsToAFreeFirstTrip) {
     TapAirship();
     for (const std::string step : {"guid1", "guid2", "guid3", "guid4"}) {
         Look("ship-" + step);
+        EXPECT_THAT(TextsUnderHands(), testing::IsEmpty()) << step;
         Press(step + "/Button");
     }
     EXPECT_TRUE(Shows("GoWindow/BG/pointer"));
+    EXPECT_THAT(TextsUnderHands(), testing::IsEmpty());
     EXPECT_FALSE(Shows("GoWindow/BG/tip"));
     EXPECT_EQ(Reads("GoWindow/BG/btn/Text"), "Free");
     EXPECT_FALSE(Shows("GoWindow/BG/btn/icon"));
@@ -175,8 +179,10 @@ TEST_F(AirshipTest, TheTravellerGetsOffAndIsShownTheShowroom) {
     EXPECT_TRUE(Active("World/Man/#3"));
     EXPECT_FALSE(Active(kPassenger));
     Look("ship-guid5");
+    EXPECT_THAT(TextsUnderHands(), testing::IsEmpty());
     Press("guid5/Button");
     EXPECT_TRUE(Active("Room(Clone)/#1/#5")) << "the room's own hint";
+    EXPECT_THAT(TextsUnderHands(), testing::IsEmpty());
     EXPECT_FALSE(Shows(""));
 }
 

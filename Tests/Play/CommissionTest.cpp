@@ -1,13 +1,17 @@
 // The commission window, reached by tapping a person.
+#include <gmock/gmock.h>
+
 #include "Game/Managers/GameManager.h"
 #include "Game/World/Shared/WorldParts.h"
 #include "Play/PlayTest.h"
 #include "Play/ReadySaves.h"
+#include "Play/Tutorial.h"
 
 namespace Playtest {
 namespace {
 
 using namespace Game;
+using testing::IsEmpty;
 
 const std::string kPerson = "World/Man/#0/bubble/controller";
 const std::string kRequest = kPerson + "/Button/request";
@@ -112,10 +116,13 @@ TEST_F(CommissionTest, TheFirstCollectibleLeadsThroughTheFirstCommission) {
     EXPECT_FALSE(Active(kPerson + "/hint"));
     Wait(0.5);
     EXPECT_FALSE(CanTap(kClose) || CanTap(kGive));
+    EXPECT_THAT(TextsUnderHands(), IsEmpty());
     Tap(kWindow + "/guid1/Button");
+    EXPECT_THAT(TextsUnderHands(), IsEmpty());
     Tap(kWindow + "/guid2/Button");
     EXPECT_EQ(Saved().TinyManGuide, 1);
     EXPECT_TRUE(Active(kWindow + "/BG/misson/click"));
+    EXPECT_THAT(TextsUnderHands(), IsEmpty());
     const int stock = Saved().CollectItem[0];
     Tap(kGive);
     EXPECT_EQ(Saved().CollectItem[0], stock - 1);

@@ -1,5 +1,6 @@
 // Eggs and insects, on their island and in their window.
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <array>
@@ -15,6 +16,7 @@
 #include "Game/World/Insects/InsectAI.h"
 #include "Play/PlayTest.h"
 #include "Play/ReadySaves.h"
+#include "Play/Tutorial.h"
 
 namespace Playtest {
 namespace {
@@ -114,6 +116,7 @@ TEST_F(InsectsTest, FromBuyingTheIslandWithoutDiamondsToAFullyGrownInsect) {
         WaitUntil(pointer, [&] { return Active(kWindow + pointer); });
         Wait(0.5);
         Shot(fmt::format("insects-guide{}", ++step));
+        EXPECT_THAT(TextsUnderHands(), testing::IsEmpty()) << pointer;
         Tap(kWindow + pointer + "/#0");
     }
     EXPECT_EQ(At(0).level, 1);

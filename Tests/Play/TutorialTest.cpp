@@ -63,13 +63,15 @@ TEST_P(NewPlayerTest, FollowsTheHintsToTheEnd) {
     options.size = GetParam().size;
     options.language = GetParam().language;
     Start();
+    // A hand leaves what it points at readable: its name, price or caption.
+    const auto lookAtHands = [&] { EXPECT_THAT(TextsUnderHands(), IsEmpty()); };
     for (const std::string& step : kSteps) {
-        PlayTo(step);
+        PlayTutorial(GetDriver(), step, lookAtHands);
         Wait(3.5);
         EXPECT_THAT(FaultyTexts(), IsEmpty()) << step;
         Shot(GetParam().name + ("-" + step));
     }
-    PlayTo("end");
+    PlayTutorial(GetDriver(), "end", lookAtHands);
     Wait(0.6);
     EXPECT_TRUE(Active(kHints + "/farewell"));
     Shot(GetParam().name + std::string("-end"));

@@ -1,8 +1,11 @@
 #include <fmt/core.h>
 
+#include <array>
+
 #include "Engine/Core/Files.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/Picture.h"
+#include "Game/Managers/GameManager.h"
 #include "Game/World/Shared/WorldParts.h"
 #include "Play/PlayTest.h"
 
@@ -141,6 +144,54 @@ TEST_F(WorldTest, EachAbsenceCountsOnce) {
         }
         EXPECT_LE(game.OfflineTime.time, c.seconds / 60);
         EXPECT_GE(game.OfflineTime.time, c.seconds / 60 - 2);  // each absence drops its odd seconds
+    }
+}
+
+// Play while the clock is behind the latest time seen is play: once the clock is put right it does not count again as
+// time away, however the game was left, and a clock set back neither pays nor takes anything. Each countdown falls by
+// the seconds that passed, once.
+TEST_F(WorldTest, PlayBehindASetBackClockCountsOnce) {
+    constexpr int kDay = 86400, kHour = 3600;
+    const struct {
+        const char* name;
+        std::function<void()> play;
+        int minutesAway;
+        int lost;  // a kill loses the part of a second that a countdown had run
+    } cases[] = {
+        {"away", [&] { Away(-kDay), Wait(600), Away(kDay); }, 0, 0},
+        {"restart", [&] { Restart(-kDay), Wait(600), Restart(kDay); }, 0, 0},
+        {"away, then restart", [&] { Away(-kDay), Wait(600), Restart(kDay); }, 0, 0},
+        {"restart, then away", [&] { Restart(-kDay), Wait(600), Away(kDay); }, 0, 0},
+        {"back twice", [&] { Away(-kDay), Wait(300), Restart(-kDay), Wait(300), Away(2 * kDay); }, 0, 0},
+        {"put right in two steps", [&] { Away(-kDay), Wait(300), Away(kDay / 2), Wait(300), Away(kDay / 2); }, 0, 0},
+        {"put right past", [&] { Away(-kDay), Wait(600), Away(kDay + kHour); }, 60, 0},
+        {"an hour away while behind", [&] { Away(-kDay), Wait(300), Away(kHour), Wait(300), Away(kDay); }, 60, 0},
+        {"killed while behind", [&] { Restart(-kDay), Wait(600), Kill(), Wait(100), Restart(kDay); }, 0, 1},
+    };
+    constexpr int kLeft = 200000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditSaves([](DataAsset& game, CardsData& cards) {
+            MiddleGame(game, cards);
+            game.SpeedUpTime = game.DiamondAdTime = game.ButterflyTime = kLeft;
+            game.OfflineTime = {.time = 0, .maxtime = 100000};
+        });
+        Start();
+        // A restart makes the save anew.
+        const auto countdowns = [] {
+            const DataAsset& game = Saved();
+            return std::array{game.SpeedUpTime, game.DiamondAdTime, game.ButterflyTime};
+        };
+        const std::int64_t start = GameManager::GetStamp(true);
+        const std::array left = countdowns();
+        c.play();
+        const int elapsed = static_cast<int>(GameManager::GetStamp(true) - start);
+        EXPECT_EQ(Saved().OfflineTime.time, c.minutesAway);
+        const std::array now = countdowns();
+        for (size_t i = 0; i < now.size(); ++i) {
+            EXPECT_LE(left[i] - now[i], elapsed) << i;
+            EXPECT_GE(left[i] - now[i], elapsed - c.lost) << i;
+        }
     }
 }
 

@@ -182,7 +182,7 @@ struct DataAsset {
     float CollectRate = 1;
     bool LadyBird = false;          // the ladybird's first gift has been taken
     bool FarmGuide = false;         // the camera has pointed out the second building
-    std::int64_t OfflineStamp = 0;  // the latest Unix seconds that the game has seen, while it had the focus
+    std::int64_t OfflineStamp = 0;  // the latest Unix seconds that the game has seen, or played, while it had the focus
     int version = kVersion;
     int Adreward = 0;  // advertisements watched towards the reward window's bonus
     TypeOffline OfflineTime;

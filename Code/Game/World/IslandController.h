@@ -30,7 +30,8 @@ private:
     void OnFocus(bool focused) override;
     void OnQuit() override;
     void Update() override;
-    void See();
+    // Moves the latest time seen on to the clock, or by the seconds played while the clock is behind it.
+    void See(double played);
     void Leave();
     void CatchUp();
     void CreditCountdowns();
@@ -38,6 +39,7 @@ private:
     Engine::Handle<Engine::Node> island1, island2, repair;
     bool away_ = true;         // an absence has yet to be caught up; every start ends one
     int creditedSeconds_ = 0;  // how much of it the countdowns have had
+    double seenFraction_ = 0;  // the latest time seen is OfflineStamp and this, within half a second
 };
 
 }  // namespace Game

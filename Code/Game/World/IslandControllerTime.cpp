@@ -1,9 +1,12 @@
 // IslandController: keeps the latest time that the game has seen, saves when the game is left and when a change asks
-// for it, and catches up each absence, once. Only time past the latest seen counts as away: a clock set back and
-// forward again gives nothing twice.
+// for it, and catches up each absence, once. Only time past the latest seen counts as away. While the clock is behind
+// it, the latest time seen moves on with the seconds played, so that once the clock is put right they do not count
+// again as time away: each second counts once, as play or as time away.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "Engine/Runtime.h"
 #include "Game/Data/DataAsset.h"
@@ -19,6 +22,10 @@ constexpr int kSecondsPerMinute = 60;
 constexpr int kMinutesPerDayPhase = 30;
 constexpr int kDefaultPartyTime = 180;
 constexpr int kLongestAbsence = std::numeric_limits<int>::max();
+constexpr double kMillisecondsPerSecond = 1000;
+// A clock no further behind than this is taken as right, or the frames' own time, which drifts from the clock, would
+// carry the latest time seen ahead of it.
+constexpr double kClockSlackSeconds = 1;
 
 // Nothing at the first launch, or while the clock is behind the latest time seen.
 int SecondsAway() {
@@ -49,16 +56,23 @@ void IslandController::OnFocus(bool focused) { focused ? CatchUp() : Leave(); }
 
 void IslandController::Update() {
     if (away_) return;
-    See();
+    See(Engine::DeltaTime());
     SaveWhenDue(Engine::DeltaTime());
 }
 
 // The countdowns and the clock change the save every second of play.
-void IslandController::See() {
-    std::int64_t& seen = DataAsset::Instance().OfflineStamp;
-    const std::int64_t now = GameManager::GetStamp(true);
-    if (now <= seen) return;
-    seen = now;
+void IslandController::See(double played) {
+    std::int64_t& stamp = DataAsset::Instance().OfflineStamp;
+    // How far the clock is past the latest time seen, which is the stamp and its fraction.
+    const double past =
+        static_cast<double>(GameManager::GetStamp(false) - stamp * static_cast<std::int64_t>(kMillisecondsPerSecond)) /
+            kMillisecondsPerSecond -
+        seenFraction_;
+    seenFraction_ += past >= -kClockSlackSeconds ? std::max(past, 0.0) : played;
+    const double whole = std::round(seenFraction_);
+    seenFraction_ -= whole;
+    if (whole == 0) return;
+    stamp += static_cast<std::int64_t>(whole);
     MarkChanged();
 }
 
@@ -71,7 +85,7 @@ void IslandController::OnQuit() {
 void IslandController::Leave() {
     // The game may be quit without having had the focus back.
     CatchUp();
-    See();
+    See(0);
     away_ = true;
     creditedSeconds_ = 0;
     SaveGame();
@@ -80,7 +94,10 @@ void IslandController::Leave() {
 void IslandController::CatchUp() {
     if (!std::exchange(away_, false)) return;
     DataAsset& data = DataAsset::Instance();
-    if (data.OfflineStamp == 0) data.OfflineStamp = GameManager::GetStamp(true);
+    if (data.OfflineStamp == 0) {
+        data.OfflineStamp = GameManager::GetStamp(true);
+        seenFraction_ = 0;
+    }
     const int minutes = SecondsAway() / kSecondsPerMinute;
     AdvanceDay(data.timesystem, minutes);
     if (data.Sguide == DataAsset::GuideState::end) CountUp(data.OfflineTime.time, minutes, data.OfflineTime.maxtime);
