@@ -148,6 +148,7 @@ struct Found {
     Kind kind = Kind::kAbsent;
     std::string why;  // what is wrong with it
     std::int64_t stamp = 0;
+    bool stamped = false;  // its stamp, if it has one, is one that a save writes
 
     bool Present() const { return kind != Kind::kAbsent; }
     bool Usable() const { return kind == Kind::kUsable; }
@@ -188,8 +189,10 @@ Found Look(std::string path, void (*check)(const Value&)) {
     found.why = std::move(error);
     if (found.Usable()) {
         const Value* stamp = json->Find("SaveStamp");
-        const std::int64_t number = stamp ? stamp->AsInt64(0) : 0;
-        found.stamp = number >= 0 && number <= kLastStamp ? number : 0;
+        // A file of before the stamps, which has none, is older than all that have one.
+        const std::int64_t number = !stamp ? 0 : stamp->IsNumber() ? stamp->AsInt64(-1) : -1;
+        found.stamped = number >= 0 && number <= kLastStamp;
+        found.stamp = found.stamped ? number : 0;
     }
     return found;
 }
@@ -220,9 +223,10 @@ bool IsFirstCutShort(const Found& game, const Found& cards, const Found& previou
 // Where a start goes on from.
 enum class Source { kSaves, kPrevious, kNewGame };
 
-// Whether `file`, which the start does not load, holds nothing that the file loaded in its place does not hold newer.
+// Whether `file`, which the start does not load, holds nothing that the file loaded in its place does not hold newer. A
+// file whose stamp is damaged may be of any moment.
 bool IsSuperseded(const Found& file, const Found* loaded) {
-    return file.Usable() && loaded && loaded->Usable() && file.stamp <= loaded->stamp;
+    return file.Usable() && file.stamped && loaded && loaded->Usable() && file.stamp <= loaded->stamp;
 }
 
 void Choose(SaveState& state) {

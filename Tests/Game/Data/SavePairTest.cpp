@@ -319,6 +319,12 @@ TEST_F(SavePairTest, ADamagedOrMissingFileGoesOnFromWhatIsWholeAndSetsAsideWhatI
          {game, cards},
          Told::kWentBack},
         {"progress missing", {{game, missing}}, true, kBefore, {cards}, Told::kWentBack},
+        {"progress that is no JSON, beside purchases of a damaged stamp",
+         {{game, put("")}, {cards, stamp("\"SaveStamp\": -1")}},
+         true,
+         kBefore,
+         {game, cards},
+         Told::kWentBack},
         {"purchases missing", {{cards, missing}}, true, kBefore, {game}, Told::kWentBack},
         {"both missing", {{game, missing}, {cards, missing}}, true, kBefore, {}, Told::kWentBack},
         {"progress with a field of the wrong type",
@@ -365,6 +371,12 @@ TEST_F(SavePairTest, ADamagedOrMissingFileGoesOnFromWhatIsWholeAndSetsAsideWhatI
          {previousCards},
          Told::kNothing},
         {"the purchases before missing", {{previousCards, missing}}, true, kAfter, {}, Told::kNothing},
+        {"the progress before with a damaged stamp",
+         {{previousGame, stamp("\"SaveStamp\": \"2\"")}},
+         true,
+         kAfter,
+         {previousGame},
+         Told::kNothing},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
