@@ -71,7 +71,7 @@ struct NewerSave : std::runtime_error {
 // Hands the JSON of the file, if there is one, to `take`, which mends what it can and notes each mend in its second
 // argument. A file that is no JSON record, or that `take` refuses by throwing Serializer::Error, is moved aside and a
 // new game begins; a mended one is copied aside and kept. Either way the first screen tells the player. The run fails
-// when the file cannot be read or is newer than this game, and from then on no save is written over it.
+// when the file cannot be read or is newer than this game, and from then on no file is moved and no save written.
 void ReadSave(const std::string& path,
               const std::function<void(const Engine::Value&, Engine::Serializer::Repairs&)>& take);
 
