@@ -89,7 +89,8 @@ void CopyAside(const std::string& path, const std::string& text, const Serialize
 
 void Describe(Serializer& field, CoinType& coin) {
     constexpr int kHighestLevel = 1'000'000;
-    field("number", coin.number);
+    // Amounts, prices and rates alike are never below nothing: a debt would be paid out, a price would pay.
+    field("number", coin.number, Engine::Range::AtLeast(0));
     field("level", coin.level, {0, kHighestLevel});
     if (field.IsReading()) coin = coin.Normalised();
 }

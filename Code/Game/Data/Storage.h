@@ -16,7 +16,6 @@
 namespace Game {
 
 // Counts and timers index nothing. They only have to leave room for the game's int arithmetic.
-inline constexpr Engine::Range kAmount{-2e9, 2e9};
 inline constexpr Engine::Range kCount{0, 2e9};
 
 constexpr Engine::Range IndexOf(int count) { return {0, count - 1}; }
