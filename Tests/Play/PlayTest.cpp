@@ -56,7 +56,10 @@ void PlayTest::EditSaves(const std::function<void(Game::DataAsset&, Game::CardsD
         if (level == Engine::LogLevel::Error) errors_.emplace_back(line);
     };
     const Engine::Runtime runtime(platform);
-    edit(Game::DataAsset::Instance(), Game::CardsData::Instance());
+    Game::DataAsset& game = Game::DataAsset::Instance();
+    edit(game, Game::CardsData::Instance());
+    // Everybody on the list has been counted, whoever the edit added or took away.
+    game.Population = static_cast<float>(game.LToyman.size());
     if (!Game::SaveGame()) throw Failure("cannot write the saves");
 }
 

@@ -37,7 +37,7 @@ protected:
     // --- Setting up.
     Options options;
     // Writes the saves that the next start finds: the defaults, or those already there, as `edit` leaves them.
-    // A running game is quit first; Start brings it back.
+    // A running game is quit first; Start brings it back. The population is made the number of people on the list.
     void EditSaves(const std::function<void(Game::DataAsset& game, Game::CardsData& cards)>& edit);
     // Starts the game and plays for a while; the default takes it past its loading window.
     void Start(double seconds = 5);

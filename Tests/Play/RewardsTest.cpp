@@ -198,7 +198,8 @@ TEST_F(RewardsTest, TheLadybirdsFirstGiftIsPointedOutAndLaterOnesFollowTheIncome
     WaitUntil(
         "the ladybird is back", [&] { return Active(kLadybird); }, 22);
     Press(kLadybird);
-    ExpectGains({.coins = 1000 + kIncome * (2 * 8 + 100)});
+    // A hundred seconds of income, and two more for each person, of whom the town has none.
+    ExpectGains({.coins = 1000 + kIncome * 100});
 }
 
 TEST_F(RewardsTest, TheBalloonsCooldownRunsOnWhileTheGameIsClosed) {

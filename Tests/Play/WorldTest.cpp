@@ -167,6 +167,12 @@ TEST_F(WorldTest, PlayBehindASetBackClockCountsOnce) {
         {"put right past", [&] { Away(-kDay), Wait(600), Away(kDay + kHour); }, 60, 0},
         {"an hour away while behind", [&] { Away(-kDay), Wait(300), Away(kHour), Wait(300), Away(kDay); }, 60, 0},
         {"killed while behind", [&] { Restart(-kDay), Wait(600), Kill(), Wait(100), Restart(kDay); }, 0, 1},
+        {"put right, then left on the half seconds",
+         [&] {
+             Away(-kDay), Wait(300), Away(kDay);
+             for (int i = 0; i < 6; ++i) Wait(0.5), Away(0);
+         },
+         0, 0},
     };
     constexpr int kLeft = 200000;
     for (const auto& c : cases) {

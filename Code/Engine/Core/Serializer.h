@@ -4,6 +4,7 @@
 //     void Describe(Serializer& field, Ship& ship) {
 //         field("name", ship.name);
 //         field("skin", ship.skin, {1, 4});
+//         field.Added("paint", ship.paint);  // files written before it lack it
 //     }
 //
 // A field is a bool, a number, an enum, a string, another record or a vector of these.
@@ -29,6 +30,8 @@ public:
     constexpr Range() = default;
     template <class Min, class Max>
     constexpr Range(Min min, Max max) : min_(static_cast<double>(min)), max_(static_cast<double>(max)) {}
+
+    static constexpr Range AtLeast(double min) { return {min, std::numeric_limits<double>::max()}; }
 
     constexpr bool Holds(double number) const { return number >= min_ && number <= max_; }
     constexpr double Nearest(double number) const { return std::clamp(number, min_, max_); }
@@ -59,7 +62,8 @@ public:
     // Sets the fields whose keys `json` holds. The others keep their values, which must be in range too.
     //
     // Without `repairs` a value of the wrong type or out of range throws Error. With it, such a field keeps the value
-    // it held, a number takes the nearest one in range, and a line about it is added to `repairs`.
+    // it held, a number takes the nearest one in range, and a line about it is added to `repairs`; so is a line for
+    // each missing key, but for those of fields declared Added.
     template <class T>
     static void Overwrite(const Value& json, T& record, Repairs* repairs = nullptr) {
         Decode(json, record, {}, "", repairs);
@@ -74,18 +78,16 @@ public:
 
     bool IsReading() const { return source_ != nullptr; }
 
+    // A field that every file holds: a lenient read notes a file that lacks it.
     template <class T>
     void operator()(const char* key, T& field, Range range = {}) {
-        if (!IsReading()) {
-            written_.push_back({key, Encode(field)});
-            return;
-        }
-        const std::string where = where_.empty() ? key : where_ + "." + key;
-        if (const Value* json = source_->Find(key)) {
-            Decode(*json, field, range, where, repairs_);
-        } else if constexpr (kIsNumber<T>) {
-            if (!Accept(range.Holds(static_cast<double>(field)), where, "is missing", repairs_)) Confine(field, range);
-        }
+        Take(key, field, range, true);
+    }
+
+    // A field that files written before it was added lack, which is no fault.
+    template <class T>
+    void Added(const char* key, T& field, Range range = {}) {
+        Take(key, field, range, false);
     }
 
 private:
@@ -96,8 +98,25 @@ private:
         list.emplace_back();
     };
 
-    Serializer(const Value* source, std::string where, Repairs* repairs)
-        : source_(source), where_(std::move(where)), repairs_(repairs) {}
+    // `keysExpected` is false for a record that was something else in the file, whose keys are not missed one by one.
+    Serializer(const Value* source, std::string where, Repairs* repairs, bool keysExpected = true)
+        : source_(source), where_(std::move(where)), repairs_(repairs), keysExpected_(keysExpected) {}
+
+    template <class T>
+    void Take(const char* key, T& field, Range range, bool always) {
+        if (!IsReading()) {
+            written_.push_back({key, Encode(field)});
+            return;
+        }
+        const std::string where = where_.empty() ? key : where_ + "." + key;
+        if (const Value* json = source_->Find(key)) return Decode(*json, field, range, where, repairs_);
+        // A strict read, and a lenient one of a key that may be missing, take the field's value if it is in range.
+        bool usable = !(always && keysExpected_ && repairs_);
+        if constexpr (kIsNumber<T>) usable = usable && range.Holds(static_cast<double>(field));
+        if (!Accept(usable, where, "is missing", repairs_)) {
+            if constexpr (kIsNumber<T>) Confine(field, range);
+        }
+    }
 
     // False, once noted, when the value cannot be used as it is; a strict read throws instead.
     static bool Accept(bool holds, const std::string& where, const char* problem, Repairs* repairs) {
@@ -169,8 +188,8 @@ private:
         } else {
             // A record in place of which there is something else takes what it holds, and checks that.
             static const Value kEmpty{Value::Map{}};
-            const Value& source = Accept(json.IsMap(), where, "is not a record", repairs) ? json : kEmpty;
-            Serializer reader(&source, where, repairs);
+            const bool isRecord = Accept(json.IsMap(), where, "is not a record", repairs);
+            Serializer reader(isRecord ? &json : &kEmpty, where, repairs, isRecord);
             Describe(reader, field);
         }
     }
@@ -196,6 +215,7 @@ private:
     const Value* source_;
     std::string where_;
     Repairs* repairs_;
+    bool keysExpected_;
     Value::Map written_;
 };
 

@@ -10,7 +10,7 @@ namespace Game {
 using Engine::Serializer;
 
 static void Describe(Serializer& field, CardsData::PiggyData& piggy) {
-    field("Level", piggy.Level, {0, kPiggyMaxLevel});
+    field("Level", piggy.Level, {1, kPiggyMaxLevel});
     field("Max", piggy.Max, kCount);
     field("Current", piggy.Current, kCount);
     field("gold", piggy.gold);
@@ -26,16 +26,16 @@ static void Describe(Serializer& field, CardsData::CoinData& coins) {
 static void Describe(Serializer& field, CardsData::Ship& ship) {
     field("type", ship.type, {ShipPayment::kCoins, ShipPayment::kPack});
     field("spine", ship.spine, {1, kShipCount});
-    field("skin", ship.skin, kCount);
-    field("level", ship.level);
-    field("price", ship.price);
+    field("skin", ship.skin, {1, 2e9});
+    field("level", ship.level, kCount);
+    field("price", ship.price, kCount);
     field("name", ship.name);
     field("des", ship.des);
     field("unlocked", ship.unlocked);
 }
 
 static void Describe(Serializer& field, CardsData::Carddata& card) {
-    field("id", card.id);
+    field("id", card.id, kCount);
     field("islocked", card.islocked);
     field("unread", card.unread);
 }
@@ -56,7 +56,7 @@ static void Describe(Serializer& field, CardsData& cards) {
     field("cardlist6", cards.cardlist6);
     field("ShipIndex", cards.ShipIndex, IndexOf(kShipCount));
 
-    field("SaveStamp", cards.SaveStamp, kSaveStamps);
+    field.Added("SaveStamp", cards.SaveStamp, kSaveStamps);
 }
 
 namespace {
@@ -74,9 +74,12 @@ void Complete(CardsData& cards, const CardsData& defaults, Serializer::Repairs& 
         CutTo(cards.*list, kPostcardsPerIsland, "a list of postcards is too long", repairs);
     }
 
-    // There is no bank of level 0, and none that holds nothing.
-    if (cards.Piggydata.Level == 0) cards.Piggydata.Level = defaults.Piggydata.Level;
-    if (cards.Piggydata.Max == 0) cards.Piggydata.Max = defaults.Piggydata.Max;
+    // There is no bank that takes nothing.
+    CardsData::PiggyData& bank = cards.Piggydata;
+    if (!Check(bank.Max > 0, "Piggydata.Max is 0", repairs)) bank.Max = defaults.Piggydata.Max;
+    if (!Check(bank.Current <= bank.Max, "Piggydata.Current is above its Max", repairs)) bank.Current = bank.Max;
+    CardsData::CoinData& coins = cards.Coindata;
+    if (!Check(coins.Current <= coins.Max, "Coindata.Current is above its Max", repairs)) coins.Current = coins.Max;
 }
 
 CardsData Load(const std::string& path) { return LoadSave(path, "CardsData", Complete); }

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "Game/Data/ConfigData.h"
+#include "Game/Data/InsectFacts.h"
 #include "Game/Data/Limits.h"
 #include "Game/Data/Storage.h"
 
@@ -20,9 +21,16 @@ constexpr int kLastEggNeed = 3;
 constexpr Range kTripStates{0, TripState::kBack};
 constexpr Range kCycleSeconds{0.01, 1e6};
 constexpr Range kLevels{0, 1e6};
+// The first island, the second and the insect island.
+constexpr Range kIslands{1, 3};
+// A rate that only ever grows from 1.
+constexpr Range kRates{1, 1e6};
+constexpr Range kDistance = Range::AtLeast(0);
+constexpr Range kFlag{0, 1};
 constexpr Range kUnixSeconds{-1e12, 1e12};
 // Far longer than any wait of the game, and short enough that time away can be taken from it.
-constexpr Range kCountdown{0, 366 * 24 * 3600};
+constexpr double kMostSeconds = 366 * 24 * 3600;
+constexpr Range kCountdown{0, kMostSeconds};
 // The cap of offline minutes grows by an hour or three with a purchase.
 constexpr Range kOfflineMinutes{0, 1e6};
 
@@ -41,11 +49,11 @@ static void Describe(Serializer& field, DataAsset::Scenes& building) {
     field("name", building.name);
     field("wname", building.wname);
     field("s_level", building.s_level, kLevels);
-    field("m_level", building.m_level, kLevels);
+    field("m_level", building.m_level, {1, 1e6});
     field("time", building.time, kCycleSeconds);
     field("collecttime", building.collecttime, kCountdown);
-    field("islandid", building.islandid);
-    field("index", building.index);
+    field("islandid", building.islandid, kIslands);
+    field("index", building.index, kCount);
     field("coin", building.coin);
     field("h_cost", building.h_cost);
     field("m_cost", building.m_cost);
@@ -54,12 +62,12 @@ static void Describe(Serializer& field, DataAsset::Scenes& building) {
 static void Describe(Serializer& field, DataAsset::TinyMan& man) {
     field("id", man.id, {1, kLastTinyManId});
     field("type", man.type, {1, kFamilyCount});
-    field("sex", man.sex);
+    field("sex", man.sex, kFlag);
     field("name", man.name);
     field("des", man.des);
     field("gold", man.gold, kLevels);
     field("heart", man.heart, kLevels);
-    field("energy", man.energy, kAmount);
+    field("energy", man.energy, kCount);
     field("exp", man.exp, {0, kMaxFriendship});
 }
 
@@ -69,8 +77,9 @@ static void Describe(Serializer& field, DataAsset::TypeInsect& insect) {
     field("bone", insect.bone, {1, kLastSpecies});
     field("skin", insect.skin, {1, kInsectSkinCount});
     field("eggstate", insect.eggstate, {0, kLastEggNeed});
-    field("rate", insect.rate, kAmount);
-    field("time", insect.time, kCount);
+    // A countdown of whole seconds, which ends below 0 when it began with a fraction.
+    field("rate", insect.rate, {-1, kMostSeconds});
+    field("time", insect.time, {0, Insects::kFullProgress});
     field("x", insect.x, IndexOf(kGridWidth));
     field("y", insect.y, IndexOf(kGridHeight));
     field("isremaining", insect.isremaining);
@@ -86,10 +95,10 @@ static void Describe(Serializer& field, DataAsset::ShipData& trip) {
     field("eventid1", trip.eventid1, {0, kTripEventCount});
     field("eventid2", trip.eventid2, {0, kTripEventCount});
     field("eventid", trip.eventid, {0, kTripEventCount});
-    field("result", trip.result);
+    field("result", trip.result, kFlag);
     field("time", trip.time, kCountdown);
     field("isshow", trip.isshow);
-    field("total", trip.total, kCount);
+    field.Added("total", trip.total, kCountdown);
 }
 
 static void Describe(Serializer& field, DataAsset::ShipDataB& trip) {
@@ -104,8 +113,8 @@ static void Describe(Serializer& field, DataAsset::ShipDataB& trip) {
 }
 
 static void Describe(Serializer& field, DataAsset::TravelData& travel) {
-    field("totaldistance", travel.totaldistance);
-    field("maxdistance", travel.maxdistance);
+    field("totaldistance", travel.totaldistance, kDistance);
+    field("maxdistance", travel.maxdistance, kDistance);
     field("count", travel.count, kCount);
 }
 
@@ -120,7 +129,7 @@ static void Describe(Serializer& field, DataAsset::Achieve& achievement) {
 }
 
 static void Describe(Serializer& field, DataAsset::QuestType& quest) {
-    field("id", quest.id, kCount);
+    field("id", quest.id, {1, 2e9});
     field("number", quest.number, kCount);
 }
 
@@ -149,7 +158,7 @@ static void Describe(Serializer& field, DataAsset& data) {
     field("LToyman", data.LToyman);
     field("LInsect", data.LInsect);
     field("CollectItem", data.CollectItem, kCount);
-    field("TinyManIndex", data.TinyManIndex, {0, kLastTinyManId});
+    field("TinyManIndex", data.TinyManIndex, {1, kLastTinyManId});
     field("Coin", data.Coin);
     field("SecCoin", data.SecCoin);
     field("Population", data.Population, kCount);
@@ -167,13 +176,13 @@ static void Describe(Serializer& field, DataAsset& data) {
     field("SpeedUpTime", data.SpeedUpTime, kCountdown);
     field("DiamondAdTime", data.DiamondAdTime, kCountdown);
     field("PartyTime", data.PartyTime, kCountdown);
-    field("GiftRate", data.GiftRate, kLevels);
-    field("CollectRate", data.CollectRate, kLevels);
+    field("GiftRate", data.GiftRate, kRates);
+    field("CollectRate", data.CollectRate, kRates);
     field("LadyBird", data.LadyBird);
     field("FarmGuide", data.FarmGuide);
     field("OfflineStamp", data.OfflineStamp, kUnixSeconds);
     field("version", data.version, {DataAsset::kVersion, DataAsset::kVersion});
-    field("Adreward", data.Adreward, kCount);
+    field("Adreward", data.Adreward, {0, kAdsPerBonus});
     field("OfflineTime", data.OfflineTime);
     field("AchieveLevel", data.AchieveLevel);
     field("Quest", data.Quest);
@@ -182,9 +191,9 @@ static void Describe(Serializer& field, DataAsset& data) {
     field("PetTools", data.PetTools);
     field("IslandList", data.IslandList);
     field("timesystem", data.timesystem);
-    field("TinyManGuide", data.TinyManGuide);
+    field("TinyManGuide", data.TinyManGuide, kFlag);
 
-    field("SaveStamp", data.SaveStamp, kSaveStamps);
+    field.Added("SaveStamp", data.SaveStamp, kSaveStamps);
 }
 
 namespace {
@@ -199,7 +208,6 @@ void Complete(DataAsset& data, const DataAsset& defaults, Serializer::Repairs& r
     FillUp(data.AchieveLevel, defaults.AchieveLevel);
     FillUp(data.IslandList, defaults.IslandList);
     FillUp(data.LInsect, defaults.LInsect);  // opening the insect island shows the first egg
-    if (data.TinyManIndex == 0) data.TinyManIndex = defaults.TinyManIndex;
 
     CutTo(data.CollectItem, kCollectibleCount, "CollectItem is too long", repairs);
     CutTo(data.LScenes, kBuildingCount, "LScenes is too long", repairs);
@@ -225,6 +233,18 @@ void Complete(DataAsset& data, const DataAsset& defaults, Serializer::Repairs& r
     if (!Check(HasTraveller(data, data.shipdataB.state, data.shipdataB.manid), "shipdataB.manid is nobody", repairs)) {
         data.shipdataB = defaults.shipdataB;
     }
+    if (!Check(data.OfflineTime.time <= data.OfflineTime.maxtime, "OfflineTime.time is above its cap", repairs)) {
+        data.OfflineTime.time = data.OfflineTime.maxtime;
+    }
+    // Everybody in the list has been counted once.
+    const auto people = static_cast<float>(data.LToyman.size());
+    if (!Check(data.Population == people, "Population is not the number of people", repairs)) data.Population = people;
+    // What a tap gives and what is paid only ever grow; at nothing they would stay there.
+    for (const auto& [amount, name] : {std::pair{&DataAsset::eHeart, "eHeart is nothing"},
+                                       {&DataAsset::hCost, "hCost is nothing"},
+                                       {&DataAsset::newclick, "newclick is nothing"}}) {
+        if (!Check(data.*amount != CoinType{}, name, repairs)) data.*amount = defaults.*amount;
+    }
     for (int kind = 0; kind < kAchievementCount; ++kind) {
         int& level = data.AchieveLevel.at(kind).level;
         const int last = static_cast<int>(std::ssize(ConfigData::Instance().Achievelist.at(kind).reward));
@@ -232,9 +252,13 @@ void Complete(DataAsset& data, const DataAsset& defaults, Serializer::Repairs& r
     }
 }
 
+DataAsset Load(const std::string& path) { return LoadSave(path, "DataAsset", Complete, CheckGameVersion); }
+
+}  // namespace
+
 // A file of another version is another format: an older one cannot be read as this one, and a newer one is not
 // this game's to change.
-void CheckVersion(const Engine::Value& json) {
+void CheckGameVersion(const Engine::Value& json) {
     const Engine::Value* version = json.Find("version");
     if (!version || !version->IsNumber()) return;
     if (version->AsDouble() > DataAsset::kVersion) {
@@ -242,10 +266,6 @@ void CheckVersion(const Engine::Value& json) {
     }
     Require(version->AsDouble() == DataAsset::kVersion, "its version is older than any this game reads");
 }
-
-DataAsset Load(const std::string& path) { return LoadSave(path, "DataAsset", Complete, CheckVersion); }
-
-}  // namespace
 
 DataAsset& DataAsset::Instance() {
     return Live<DataAsset>::Get([] {

@@ -10,6 +10,8 @@ inline constexpr int kCollectibleCount = 12;
 inline constexpr int kAchievementCount = 8;
 inline constexpr int kBillboardStageCount = 8;
 inline constexpr int kPiggyMaxLevel = 4;
+// Advertisements watched in the reward window for its bonus.
+inline constexpr int kAdsPerBonus = 6;
 
 inline constexpr int kLastTinyManId = 54;
 inline constexpr int kFamilyCount = 5;

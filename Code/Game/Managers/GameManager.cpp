@@ -38,6 +38,7 @@ void GameManager::SetIsland(Engine::Node& world) {
     const DataAsset& data = DataAsset::Instance();
     if (data.RewardIndex > UnlockStage::kSecondIsland) islandnum = 2;
     for (const DataAsset::Scenes& building : data.LScenes) CountBuilding(building.islandid);
+    RestoreMendedBuildings();
 }
 
 void GameManager::CountBuilding(int islandid) {

@@ -44,6 +44,9 @@ public:
     void SetIslandNUm() { ++islandnum; }
     // Adds a building to the count of the island it stands on.
     void CountBuilding(int islandid);
+    // Gives a building whose income or price a damaged save had below nothing, and which was mended to nothing, what
+    // its row of the table and its levels make of it.
+    void RestoreMendedBuildings();
 
     // Set while the chat overlay shows a line, which keeps the popups from opening.
     void SetChatGuid(bool showing) { chatguid = showing; }

@@ -1,5 +1,6 @@
 // GameManager: unlocking buildings, their stars and workers, and the speed-up.
 #include <array>
+#include <utility>
 
 #include "Framework/UI/UIManager.h"
 #include "Game/Data/Rows.h"
@@ -120,6 +121,32 @@ void GameManager::SetProductionSpeed(float timeScale, float shownIncome) {
         Building(i).SetTimeScale(timeScale);
         Building(i).SetCoin(shownIncome);
     }
+}
+
+void GameManager::RestoreMendedBuildings() {
+    DataAsset& data = DataAsset::Instance();
+    const auto isNothing = [](CoinType amount) { return amount.number == 0; };
+    bool restored = false;
+    for (int i = 0; i < UnlockedCount(); ++i) {
+        DataAsset::Scenes& building = data.LScenes[i];
+        if (!isNothing(building.coin) && !isNothing(building.h_cost) && !isNothing(building.m_cost)) continue;
+        // As unlocking, each worker level and each star made them; what recruits added to the income is not known.
+        DataAsset::Scenes fresh = NewBuilding(BuildingRow(i));
+        for (int level = 1; level < building.m_level; ++level) {
+            fresh.coin = Mul(fresh.coin, kWorkerIncomeFactor);
+            fresh.m_cost = Mul(fresh.m_cost, kWorkerPriceFactor);
+        }
+        for (int stars = 1; stars <= building.s_level; ++stars) {
+            if (stars > 1) fresh.coin = Mul(fresh.coin, getX(stars));
+            fresh.h_cost = Mul(fresh.h_cost, kStarPriceFactor);
+        }
+        for (auto [amount, made] : {std::pair{&building.coin, fresh.coin}, std::pair{&building.h_cost, fresh.h_cost},
+                                    std::pair{&building.m_cost, fresh.m_cost}}) {
+            if (isNothing(*amount)) *amount = made;
+        }
+        restored = true;
+    }
+    if (restored || (UnlockedCount() > 0 && isNothing(data.SecCoin))) SetSecCoin();
 }
 
 float GameManager::getX(int v) { return v % kStarsPerRound < 0 ? 0 : kStarFactors.at(v % kStarsPerRound); }

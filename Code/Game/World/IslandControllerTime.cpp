@@ -69,7 +69,9 @@ void IslandController::See(double played) {
             kMillisecondsPerSecond -
         seenFraction_;
     seenFraction_ += past >= -kClockSlackSeconds ? std::max(past, 0.0) : played;
-    const double whole = std::round(seenFraction_);
+    // A half second always rounds up: rounded away from zero, it would move the stamp back and forth by a second in
+    // every frame, and a stamp left short of the latest time seen would count that second again as time away.
+    const double whole = std::floor(seenFraction_ + 0.5);
     seenFraction_ -= whole;
     if (whole == 0) return;
     stamp += static_cast<std::int64_t>(whole);

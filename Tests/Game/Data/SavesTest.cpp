@@ -68,6 +68,27 @@ constexpr const char* kFullCards = R"({
 
 Value Json(const std::string& text) { return Value::Parse(text).value(); }
 
+// `full` with the members of `patch` put in, record into record. A null member takes the key out.
+std::string Spoil(const std::string& full, const std::string& patch) {
+    const std::function<void(Value&, const Value&)> merge = [&merge](Value& into, const Value& from) {
+        for (const auto& [key, value] : from.Members()) {
+            Value* old = into.Find(key);
+            if (value.IsNull()) {
+                into.Erase(key);
+            } else if (old && old->IsMap() && value.IsMap()) {
+                merge(*old, value);
+            } else {
+                into.Set(key, value);
+            }
+        }
+    };
+    Value spoiled = Json(full);
+    merge(spoiled, Json(patch));
+    return spoiled.Dump();
+}
+std::string SpoilGame(const std::string& patch) { return Spoil(kFullGame, patch); }
+std::string SpoilCards(const std::string& patch) { return Spoil(kFullCards, patch); }
+
 class SavesTest : public PackageTest {
 protected:
     void StartWith(const std::string& file, const std::string& text) {
@@ -130,33 +151,28 @@ TEST_F(SavesTest, FloatsComeBackBitForBit) {
     }
 }
 
-TEST_F(SavesTest, WhatAFileLacksIsFilledInFromANewGame) {
-    const std::string fresh = Live(kGame);
-    Put(kCards, R"({"goldtoken": 2, "cardlist2": [{"id": 0, "islocked": false}, {}], "unknown": 1})");
-    StartWith(kGame,
-              R"({"CollectItem": [7], "Coin": {"number": 0, "level": 6}, "Heart": {"number": 0.5, "level": 2}})");
-    const DataAsset& data = DataAsset::Instance();
-    EXPECT_EQ(data.Diamond, 20);
-    EXPECT_EQ(data.GiftRate, 1);
-    EXPECT_THAT(data.CollectItem, ElementsAre(7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
-    EXPECT_EQ(std::ssize(data.AchieveLevel), kAchievementCount);
-    EXPECT_EQ(data.LInsect.size(), 1u);
-    EXPECT_EQ(data.Coin, CoinType{});
-    EXPECT_EQ(data.Heart, (CoinType{500, 1}));
+// Saves of this version from before the trip event's length and the save's stamp were kept lack those keys.
+TEST_F(SavesTest, WhatOlderSavesLackAndShortListsAreFilledInFromANewGame) {
+    Value game = Json(kFullGame);
+    game.Find("shipdata")->Erase("total");
+    Value cards = Json(kFullCards);
+    cards.Set("cardlist2", Json(R"([{"id": 0, "islocked": false, "unread": true}])"));
+    Put(kCards, cards.Dump());
+    StartWith(kGame, game.Dump());
 
-    const CardsData& cards = CardsData::Instance();
-    EXPECT_EQ(cards.goldtoken, 2);
-    EXPECT_EQ(cards.Piggydata.Level, 1);
-    ASSERT_EQ(std::ssize(cards.cardlist2), kPostcardsPerIsland);
-    EXPECT_FALSE(cards.cardlist2[0].islocked);
-    EXPECT_TRUE(cards.cardlist2[1].islocked && cards.cardlist2[1].unread);
-    EXPECT_TRUE(cards.shiplist.at(0).unlocked);
+    const DataAsset& data = DataAsset::Instance();
+    EXPECT_EQ(data.shipdata.total, 0);
+    EXPECT_EQ(data.SaveStamp, 0);
+    EXPECT_EQ(data.shipdata.time, 99);
+    EXPECT_EQ(std::ssize(data.IslandList), kTripIslandCount);
+    EXPECT_EQ(data.IslandList[1].name, "TripIsland1");
+    const CardsData& loaded = CardsData::Instance();
+    ASSERT_EQ(std::ssize(loaded.cardlist2), kPostcardsPerIsland);
+    EXPECT_FALSE(loaded.cardlist2[0].islocked);
+    EXPECT_TRUE(loaded.cardlist2[1].islocked && loaded.cardlist2[1].unread);
+    EXPECT_EQ(std::ssize(loaded.ispaid), PaidSlot::kCount);
     EXPECT_FALSE(LoadedSaves().repaired || LoadedSaves().restarted);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
-
-    StartWith(kGame, "{}");
-    EXPECT_EQ(Live(kGame), fresh);
-    EXPECT_EQ(DataAsset::Instance().Coin, (CoinType{10, 0}));
 }
 
 // How a damaged save comes out: mended in place, begun afresh, or refused as one of a newer game.
@@ -173,43 +189,48 @@ struct DamagedSave {
 TEST_F(SavesTest, ADamagedSaveKeepsAllButWhatIsDamagedAndLeavesTheOtherFile) {
     const std::string buildings = [] {
         std::string list = R"({"LScenes": [)";
-        for (int i = 0; i <= kBuildingCount; ++i) list += R"({"name": "B", "time": 2, "islandid": 3},)";
+        for (int i = 0; i <= kBuildingCount; ++i) {
+            list += R"({"name": "B", "wname": "W", "s_level": 2, "m_level": 7, "time": 2, "collecttime": 41,
+                       "islandid": 3, "index": 0, "coin": {"number": 1, "level": 2}, "h_cost": {"number": 150,
+                       "level": 1}, "m_cost": {"number": 9, "level": 3}},)";
+        }
         list.back() = ']';
-        return list + R"(, "Diamond": 85})";
+        return SpoilGame(list + "}");
     }();
     const std::vector<DamagedSave> cases{
-        {kGame, R"({"LToyman": [{"id": 5, "name": "n"}], "Diamond": 85})", Outcome::kMended, "LToyman[0].type",
+        {kGame, SpoilGame(R"({"LToyman": [{"id": 5, "name": "n"}]})"), Outcome::kMended, "LToyman[0].type",
          [](const DataAsset& data, const CardsData&) {
              ASSERT_EQ(data.LToyman.size(), 1u);
              EXPECT_EQ(data.LToyman[0].type, 1);
              EXPECT_EQ(data.LToyman[0].name, "n");
+             EXPECT_EQ(data.Population, 1);
              EXPECT_EQ(data.Diamond, 85);
          }},
-        {kGame, R"({"Diamond": "7", "Heart": {"number": 3, "level": 1}})", Outcome::kMended, "Diamond",
+        {kGame, SpoilGame(R"({"Diamond": "7", "Heart": {"number": 3, "level": 1}})"), Outcome::kMended, "Diamond",
          [](const DataAsset& data, const CardsData&) {
              EXPECT_EQ(data.Diamond, 20);
              EXPECT_EQ(data.Heart, (CoinType{3, 1}));
          }},
-        {kGame, R"({"setdata": 5, "LToyman": {}, "Diamond": 85})", Outcome::kMended, "setdata",
+        {kGame, SpoilGame(R"({"setdata": 5, "LToyman": {}})"), Outcome::kMended, "setdata",
          [](const DataAsset& data, const CardsData&) {
              EXPECT_TRUE(data.setdata.musicon);
              EXPECT_TRUE(data.LToyman.empty());
              EXPECT_EQ(data.Diamond, 85);
          }},
-        {kGame, R"({"Diamond": 1.5, "CollectItem": [3, null, -4]})", Outcome::kMended, "Diamond",
+        {kGame, SpoilGame(R"({"Diamond": 1.5, "CollectItem": [3, null, -4]})"), Outcome::kMended, "Diamond",
          [](const DataAsset& data, const CardsData&) {
              EXPECT_EQ(data.Diamond, 2);
              EXPECT_THAT(data.CollectItem, ElementsAre(3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
          }},
-        {kGame, R"({"setdata": {"language": 5, "musicon": false}, "RewardIndex": 9})", Outcome::kMended,
+        {kGame, SpoilGame(R"({"setdata": {"language": 5, "musicon": false}, "RewardIndex": 9})"), Outcome::kMended,
          "setdata.language",
          [](const DataAsset& data, const CardsData&) {
              EXPECT_EQ(data.setdata.language, Language::kChineseSimplified);
              EXPECT_FALSE(data.setdata.musicon);
              EXPECT_EQ(data.RewardIndex, kBillboardStageCount);
          }},
-        {kGame, R"({"DiamondAdTime": -2000000000, "OfflineTime": {"time": -2000000000, "maxtime": 2000000000},
-                    "Diamond": -2000000000, "Coin": {"number": 1e60, "level": -1}})",
+        {kGame, SpoilGame(R"({"DiamondAdTime": -2000000000, "OfflineTime": {"time": -2000000000, "maxtime": 2000000000},
+                              "Diamond": -2000000000, "Coin": {"number": 1e60, "level": -1}})"),
          Outcome::kMended, "DiamondAdTime",
          [](const DataAsset& data, const CardsData&) {
              EXPECT_EQ(data.DiamondAdTime, 0);
@@ -218,13 +239,16 @@ TEST_F(SavesTest, ADamagedSaveKeepsAllButWhatIsDamagedAndLeavesTheOtherFile) {
              EXPECT_EQ(data.Diamond, 0);
              EXPECT_GT(data.Coin.level, 0);
          }},
-        {kGame, buildings, Outcome::kMended, "LScenes",
+        {kGame, buildings, Outcome::kMended, "LScenes is too long",
          [](const DataAsset& data, const CardsData&) {
              EXPECT_EQ(std::ssize(data.LScenes), kBuildingCount);
              EXPECT_EQ(data.Diamond, 85);
          }},
-        {kGame, R"({"shipdata": {"state": 1, "time": 50}, "LInsect": [{"bone": 13, "skin": 1}, {"bone": 2, "skin": 1}],
-                    "AchieveLevel": [{"level": 99, "number": 4}]})",
+        {kGame, SpoilGame(R"({"shipdata": {"state": 1, "manid": 2}, "AchieveLevel": [{"level": 99, "number": 4}],
+                              "LInsect": [{"name": "P", "level": 4, "bone": 13, "skin": 2, "eggstate": 1, "rate": 0,
+                                           "time": 35, "x": 20, "y": 8, "isremaining": true},
+                                          {"name": "Q", "level": 4, "bone": 2, "skin": 2, "eggstate": 1, "rate": 0,
+                                           "time": 35, "x": 20, "y": 8, "isremaining": true}]})"),
          Outcome::kMended, "shipdata.manid",
          [](const DataAsset& data, const CardsData&) {
              EXPECT_EQ(data.shipdata.state, TripState::kDocked);
@@ -233,10 +257,22 @@ TEST_F(SavesTest, ADamagedSaveKeepsAllButWhatIsDamagedAndLeavesTheOtherFile) {
              EXPECT_EQ(data.AchieveLevel[0].number, 4);
              EXPECT_EQ(data.AchieveLevel[0].level, std::ssize(ConfigData::Instance().Achievelist.at(0).reward));
          }},
-        {kGame, R"({"version": "4", "Diamond": 85})", Outcome::kMended, "version",
+        {kGame, SpoilGame(R"({"version": "4"})"), Outcome::kMended, "version",
          [](const DataAsset& data, const CardsData&) { EXPECT_EQ(data.Diamond, 85); }},
-        {kCards, R"({"ShipIndex": 5, "goldtoken": 3, "ispaid": [1, true], "RoomItemList": [0, 3]})", Outcome::kMended,
-         "ShipIndex",
+        // Keys that a save of this version always holds are missed; what is missing is a new game's.
+        {kGame, R"({"CollectItem": [7], "Coin": {"number": 0, "level": 6}, "Heart": {"number": 0.5, "level": 2}})",
+         Outcome::kMended, "Sguide is missing",
+         [](const DataAsset& data, const CardsData&) {
+             EXPECT_EQ(data.Diamond, 20);
+             EXPECT_EQ(data.GiftRate, 1);
+             EXPECT_THAT(data.CollectItem, ElementsAre(7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+             EXPECT_EQ(std::ssize(data.AchieveLevel), kAchievementCount);
+             EXPECT_EQ(data.LInsect.size(), 1u);
+             EXPECT_EQ(data.Coin, CoinType{});
+             EXPECT_EQ(data.Heart, (CoinType{500, 1}));
+         }},
+        {kCards, SpoilCards(R"({"ShipIndex": 5, "goldtoken": 3, "ispaid": [1, true], "RoomItemList": [0, 3]})"),
+         Outcome::kMended, "ShipIndex",
          [](const DataAsset&, const CardsData& cards) {
              EXPECT_EQ(cards.ShipIndex, kShipCount - 1);
              EXPECT_EQ(cards.goldtoken, 3);
@@ -244,7 +280,7 @@ TEST_F(SavesTest, ADamagedSaveKeepsAllButWhatIsDamagedAndLeavesTheOtherFile) {
              EXPECT_TRUE(cards.ispaid.at(1));
              EXPECT_EQ(cards.RoomItemList.at(1), RoomItemState::kPlaced);
          }},
-        {kCards, R"({"Coindata": {"Max": 30, "Current": -5}, "hearttoken": -1, "Piggydata": {"Current": 3}})",
+        {kCards, SpoilCards(R"({"Coindata": {"Current": -5}, "hearttoken": -1, "Piggydata": {"Current": 3}})"),
          Outcome::kMended, "Coindata.Current",
          [](const DataAsset&, const CardsData& cards) {
              EXPECT_EQ(cards.Coindata.Max, 30);

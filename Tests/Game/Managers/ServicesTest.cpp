@@ -41,7 +41,11 @@ TEST_F(ServicesTest, SetIslandBindsTheWorldAndCountsWhatIsUnlocked) {
         Engine::Node& world = Engine::SceneRoot().AddChild("World");
         for (const char* name : {"Island", "Scenes", "Detail", "Man", "Insect"}) world.AddChild(name);
         DataAsset::Instance().RewardIndex = rewardIndex;
-        DataAsset::Instance().LScenes = {{.islandid = 1}, {.islandid = 1}, {.islandid = 2}, {.islandid = 9}};
+        DataAsset::Instance().LScenes.clear();
+        for (const int island : {1, 1, 2, 9}) {
+            DataAsset::Instance().LScenes.push_back({.islandid = island, .coin = {1}, .h_cost = {1}, .m_cost = {1}});
+        }
+        DataAsset::Instance().SecCoin = {1};
         GameManager& game = GameManager::Inst();
         game.SetIsland(world);
         EXPECT_EQ(game.Man->name, "Man");

@@ -4,6 +4,7 @@
 
 #include "Game/Data/AppSettings.h"
 #include "Game/Data/DataAsset.h"
+#include "Game/Data/Limits.h"
 #include "Game/Managers/AnalysicManager.h"
 #include "Game/Managers/LangManager.h"
 #include "Game/World/Rewards/AwardController.h"
@@ -15,7 +16,6 @@ using namespace Framework;
 
 namespace {
 
-constexpr int kAdsPerClaim = 6;
 constexpr int kClaimDiamonds = 50;
 
 struct Bonus {
@@ -109,9 +109,9 @@ void subwindows_reward::onRewardClick(Node* creature) {
 
 void subwindows_reward::ShowProgress() {
     const int watched = DataAsset::Instance().Adreward;
-    Props->Set(&RewardProps::fnum, fmt::format("{}/{}", watched, kAdsPerClaim));
-    Props->Set(&RewardProps::fillamout, static_cast<float>(watched) / kAdsPerClaim);
-    Props->Set(&RewardProps::button, watched == kAdsPerClaim);
+    Props->Set(&RewardProps::fnum, fmt::format("{}/{}", watched, kAdsPerBonus));
+    Props->Set(&RewardProps::fillamout, static_cast<float>(watched) / kAdsPerBonus);
+    Props->Set(&RewardProps::button, watched == kAdsPerBonus);
     SetProps();
 }
 
@@ -124,7 +124,7 @@ void subwindows_reward::AdCallback() {
     bonus.gain(num);
     GameManager::Inst().UpdateAchievement(bonus.achievement);
     GameManager::Inst().UpdateQuest(bonus.quest);
-    if (int& watched = DataAsset::Instance().Adreward; watched < kAdsPerClaim) ++watched;
+    if (int& watched = DataAsset::Instance().Adreward; watched < kAdsPerBonus) ++watched;
 }
 
 void subwindows_reward::RewardClick() {
@@ -133,7 +133,7 @@ void subwindows_reward::RewardClick() {
     DataAsset::Instance().Adreward = 0;
     ShowProgress();
     diamond->SetActive(true);
-    AnalysicManager::Inst().Event_FireBase("reward_window", "蜻蜓蝴蝶6次奖励", "diamondReward", kAdsPerClaim, 0,
+    AnalysicManager::Inst().Event_FireBase("reward_window", "蜻蜓蝴蝶6次奖励", "diamondReward", kAdsPerBonus, 0,
                                            fmt::format("diamond:{}", kClaimDiamonds));
 }
 
