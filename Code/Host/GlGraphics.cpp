@@ -53,8 +53,8 @@ constexpr const char* kDistanceBody = R"(
     gl_FragColor = tint * clamp((texture2D(image, at.xy).r - at.z) * at.w + 0.5, 0.0, 1.0);
 })";
 
-void* FindFunction(const char* name) {
-    void* function = SDL_GL_GetProcAddress(name);
+void* FindFunction(GlGraphics::Lookup lookup, const char* name) {
+    void* function = lookup(name);
     if (!function) throw std::runtime_error(std::string("the graphics driver lacks ") + name);
     return function;
 }
@@ -69,7 +69,11 @@ std::size_t BytesOf(GlGraphics::Format format, int width, int height) {
 
 // Looked up at run time, so that the game starts, and can say what is wrong, on a machine without OpenGL.
 struct GlGraphics::Functions {
-#define GL_FUNCTION(name) decltype(&gl##name) name = reinterpret_cast<decltype(&gl##name)>(FindFunction("gl" #name))
+    explicit Functions(Lookup lookup) : lookup(lookup ? lookup : SDL_GL_GetProcAddress) {}
+
+    Lookup lookup;
+#define GL_FUNCTION(name) \
+    decltype(&gl##name) name = reinterpret_cast<decltype(&gl##name)>(FindFunction(lookup, "gl" #name))
     GL_FUNCTION(AttachShader);
     GL_FUNCTION(BindAttribLocation);
     GL_FUNCTION(BindTexture);
@@ -107,27 +111,23 @@ struct GlGraphics::Functions {
     // Copies between textures without going through the processor, where the driver can.
     decltype(&glCopyImageSubData) CopyImageSubData =
         SDL_GL_ExtensionSupported("GL_ARB_copy_image")
-            ? reinterpret_cast<decltype(&glCopyImageSubData)>(SDL_GL_GetProcAddress("glCopyImageSubData"))
+            ? reinterpret_cast<decltype(&glCopyImageSubData)>(lookup("glCopyImageSubData"))
             : nullptr;
-    decltype(&glTexStorage2D) TexStorage2D =
-        SDL_GL_ExtensionSupported("GL_ARB_texture_storage")
-            ? reinterpret_cast<decltype(&glTexStorage2D)>(SDL_GL_GetProcAddress("glTexStorage2D"))
-            : nullptr;
+    decltype(&glTexStorage2D) TexStorage2D = SDL_GL_ExtensionSupported("GL_ARB_texture_storage")
+                                                 ? reinterpret_cast<decltype(&glTexStorage2D)>(lookup("glTexStorage2D"))
+                                                 : nullptr;
 };
 
-// The texture that grows, and how far it has come. Only the drawing thread touches it but for `state`.
+// The texture that grows, and how far it has come. Only the drawing thread touches it but for `state`. The helper's
+// context only makes room in the whole texture, which the drawing thread does not touch until then; the rows so far
+// are copied into it in the drawing thread's context, after all that it wrote to them, so that no texture is written
+// in one context while the other reads it.
 struct GlGraphics::Growing {
     enum State { kUnderWay, kDone, kFailed };
 
     TextureId texture = 0;
     GLuint name = 0;  // of the whole texture
     std::atomic<State> state = kUnderWay;
-    // Updates made meanwhile, which the copy may have missed, and which are made again in the whole texture.
-    struct Update {
-        Area area;
-        std::vector<std::uint8_t> pixels;
-    };
-    std::vector<Update> updates;
     std::jthread thread;
 };
 
@@ -139,8 +139,8 @@ struct GlGraphics::MadeAhead {
     std::jthread thread;
 };
 
-GlGraphics::GlGraphics(Helper helper, std::optional<Ahead> ahead)
-    : gl_(std::make_unique<Functions>()), helper_(std::move(helper)) {
+GlGraphics::GlGraphics(Helper helper, std::optional<Ahead> ahead, Lookup lookup)
+    : gl_(std::make_unique<Functions>(lookup)), helper_(std::move(helper)) {
     // Begun first, so that it is made while the programs are built and the driver warms up.
     if (ahead && helper_.enter) {
         madeAhead_ = std::make_unique<MadeAhead>();
@@ -283,27 +283,28 @@ bool GlGraphics::MakeRoom(unsigned name, Format format, int width, int height) {
     return gl_->GetError() == GL_NO_ERROR;
 }
 
-bool GlGraphics::MakeWhole(const Stored& stored, unsigned name) {
-    if (!MakeRoom(name, stored.format, stored.width, stored.height)) return false;
+bool GlGraphics::CopyRows(const Stored& stored, unsigned name) {
+    while (gl_->GetError() != GL_NO_ERROR) {
+    }
+    // Bound anew here, the texture shows this context what the helper's did to it.
+    gl_->BindTexture(GL_TEXTURE_2D, name);
     if (gl_->CopyImageSubData) {
         gl_->CopyImageSubData(stored.name, GL_TEXTURE_2D, 0, 0, 0, 0, name, GL_TEXTURE_2D, 0, 0, 0, 0, stored.width,
                               stored.rows, 1);
     } else {
         std::vector<std::uint8_t> kept(stored.bytes);
-        gl_->PixelStorei(GL_PACK_ALIGNMENT, 1);
-        gl_->PixelStorei(GL_UNPACK_ALIGNMENT, 1);
         gl_->BindTexture(GL_TEXTURE_2D, stored.name);
         gl_->GetTexImage(GL_TEXTURE_2D, 0, ChannelsOf(stored.format), GL_UNSIGNED_BYTE, kept.data());
         gl_->BindTexture(GL_TEXTURE_2D, name);
         gl_->TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, stored.width, stored.rows, ChannelsOf(stored.format),
                            GL_UNSIGNED_BYTE, kept.data());
     }
-    gl_->Finish();
     return gl_->GetError() == GL_NO_ERROR;
 }
 
-// The whole texture is made, and the rows so far copied into it, in the helper's context; the drawing thread takes it
-// up in Grown.
+// Room for the whole texture is made in the helper's context, which is what takes long, for the driver clears it; the
+// drawing thread copies the rows so far into it in Grown. Meanwhile it goes on drawing from and writing to the rows
+// that it has.
 void GlGraphics::Grow(TextureId texture) {
     const Stored& stored = textures_.at(texture);
     if (growing_ || stored.rows == stored.height || stored.failed) return;
@@ -312,21 +313,24 @@ void GlGraphics::Grow(TextureId texture) {
     growing_->texture = texture;
     gl_->GenTextures(1, &growing_->name);
     if (!helper_.enter) {
-        growing_->state = MakeWhole(stored, growing_->name) ? Growing::kDone : Growing::kFailed;
-        gl_->BindTexture(GL_TEXTURE_2D, stored.name);
+        const bool made = MakeRoom(growing_->name, stored.format, stored.width, stored.height);
+        growing_->state = made ? Growing::kDone : Growing::kFailed;
         return;
     }
-    // Made known to the helper's context before it looks at them.
+    // Made known to the helper's context before it looks at it.
     gl_->Flush();
-    growing_->thread = std::jthread([this, &stored, &growing = *growing_] {
-        if (!helper_.enter()) {
-            growing.state = Growing::kFailed;
-            return;
-        }
-        const bool made = MakeWhole(stored, growing.name);
-        helper_.leave();
-        growing.state = made ? Growing::kDone : Growing::kFailed;
-    });
+    growing_->thread = std::jthread(
+        [this, format = stored.format, width = stored.width, height = stored.height, &growing = *growing_] {
+            if (!helper_.enter()) {
+                growing.state = Growing::kFailed;
+                return;
+            }
+            // Done before the drawing thread takes it up.
+            const bool made = MakeRoom(growing.name, format, width, height);
+            if (made) gl_->Finish();
+            helper_.leave();
+            growing.state = made ? Growing::kDone : Growing::kFailed;
+        });
 }
 
 GlGraphics::Growth GlGraphics::Grown(TextureId texture) {
@@ -337,20 +341,17 @@ GlGraphics::Growth GlGraphics::Grown(TextureId texture) {
     const Growing::State state = growing_->state;
     if (state == Growing::kUnderWay) return Growth::Growing;
     growing_->thread = {};
-    if (state == Growing::kFailed) {
+    if (state == Growing::kFailed || !CopyRows(stored, growing_->name)) {
         gl_->DeleteTextures(1, &growing_->name);
         growing_.reset();
         stored.failed = true;
         return Growth::Failed;
     }
-    // Bound anew here, the texture shows this context what the helper's did to it.
     std::swap(stored.name, growing_->name);
     stored.rows = stored.height;
     stored.bytes = BytesOf(stored.format, stored.width, stored.height);
     gl_->DeleteTextures(1, &growing_->name);
-    const std::vector<Growing::Update> updates = std::move(growing_->updates);
     growing_.reset();
-    for (const Growing::Update& update : updates) UpdateTexture(texture, update.area, update.pixels.data());
     return Growth::Grown;
 }
 
@@ -359,10 +360,6 @@ void GlGraphics::UpdateTexture(TextureId texture, Area area, const std::uint8_t*
     gl_->BindTexture(GL_TEXTURE_2D, stored.name);
     gl_->TexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, ChannelsOf(stored.format),
                        GL_UNSIGNED_BYTE, pixels);
-    if (growing_ && growing_->texture == texture) {
-        const std::size_t bytes = BytesOf(stored.format, area.width, area.height);
-        growing_->updates.push_back({area, std::vector<std::uint8_t>(pixels, pixels + bytes)});
-    }
 }
 
 void GlGraphics::DestroyTexture(TextureId texture) {

@@ -29,9 +29,12 @@ public:
         bool operator==(const Ahead&) const = default;
     };
 
+    // Finds the driver's functions by name: SDL's, unless a test watches what they are asked.
+    using Lookup = void* (*)(const char* name);
+
     // Throws std::runtime_error when the driver lacks something. Without a helper, textures grow at once, and none is
     // made ahead.
-    explicit GlGraphics(Helper helper = {}, std::optional<Ahead> ahead = std::nullopt);
+    explicit GlGraphics(Helper helper = {}, std::optional<Ahead> ahead = std::nullopt, Lookup lookup = nullptr);
     ~GlGraphics() override;
 
     // Where the next frames' bottom left corner lies in the window.
@@ -77,9 +80,9 @@ private:
     void BindForFilling(unsigned name);
     // Gives the texture `name` room for so many pixels. False when the driver cannot.
     bool MakeRoom(unsigned name, Format format, int width, int height);
-    // Into `name`, a texture of all of the rows of `stored`, which has the pixels of its rows so far. False when the
+    // Into `name`, which has room for all of the rows of `stored`, the pixels of its rows so far. False when the
     // driver cannot.
-    bool MakeWhole(const Stored& stored, unsigned name);
+    bool CopyRows(const Stored& stored, unsigned name);
     // The name of the texture made ahead, once it is made, if it is of that size and could be made.
     std::optional<unsigned> TakeMadeAhead(const Ahead& wanted);
     // The helper is current on one thread at a time.

@@ -134,8 +134,8 @@ Window::Window(const std::string& title, const std::string& drivers)
     size_ = {height * kPortrait, height};
 }
 
-Window::Window(Vec2 pixels, bool growsOnAThread) : video_("offscreen") {
-    Open("", pixels, SDL_WINDOW_HIDDEN, growsOnAThread);
+Window::Window(Vec2 pixels, bool growsOnAThread, GlGraphics::Lookup lookup) : video_("offscreen") {
+    Open("", pixels, SDL_WINDOW_HIDDEN, growsOnAThread, lookup);
 }
 
 Window::~Window() = default;
@@ -154,7 +154,7 @@ void Window::Open() {
     if (driverLoad_) driverLoad_->Done();
 }
 
-void Window::Open(const std::string& title, Vec2 size, unsigned flags, bool growsOnAThread) {
+void Window::Open(const std::string& title, Vec2 size, unsigned flags, bool growsOnAThread, GlGraphics::Lookup lookup) {
     const LeakCheckPause pause;
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
@@ -169,7 +169,8 @@ void Window::Open(const std::string& title, Vec2 size, unsigned flags, bool grow
     // about as long as the rest of the first frame.
     constexpr GlGraphics::Ahead kTiles{GlGraphics::Format::Picture, Engine::TileCache::kSide,
                                        Engine::TileCache::kFirstRows};
-    graphics_ = growsOnAThread ? std::make_unique<GlGraphics>(Helper(), kTiles) : std::make_unique<GlGraphics>();
+    graphics_ = growsOnAThread ? std::make_unique<GlGraphics>(Helper(), kTiles, lookup)
+                               : std::make_unique<GlGraphics>(GlGraphics::Helper{}, std::nullopt, lookup);
     // A driver finishes loading only when it first draws.
     graphics_->BeginFrame(1, 1);
     graphics_->DrawTriangles(GlGraphics::kNoTexture, std::array<GlGraphics::Vertex, 3>{});

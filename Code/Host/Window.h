@@ -22,7 +22,7 @@ public:
     explicit Window(const std::string& title);
     // An unseen one of exactly this size, which needs no display. Its textures grow on a thread of their own as the
     // game's window's do, or at once, so that what it draws does not depend on how soon the thread is done.
-    explicit Window(Engine::Vec2 pixels, bool growsOnAThread = false);
+    explicit Window(Engine::Vec2 pixels, bool growsOnAThread = false, GlGraphics::Lookup lookup = nullptr);
     ~Window();
 
     // The size in pixels that the picture will have once the window is open, unless the desktop then gives the window
@@ -53,7 +53,8 @@ private:
     };
 
     Window(const std::string& title, const std::string& drivers);
-    void Open(const std::string& title, Engine::Vec2 size, unsigned flags, bool growsOnAThread);
+    void Open(const std::string& title, Engine::Vec2 size, unsigned flags, bool growsOnAThread,
+              GlGraphics::Lookup lookup = nullptr);
     GlGraphics::Helper Helper();
 
     std::unique_ptr<DriverLoad> driverLoad_;  // until the window is open; begun before the video

@@ -22,6 +22,9 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+// What is spoilt: one field of Game-data.json, or the whole of Card-data.json, with or without the save before it.
+enum class Spoilt { kField, kFile, kFileBesideThePairBefore };
+
 class DamageTest : public HudPlayTest {
 protected:
     static double Plain(CoinType amount) { return amount.number * std::pow(1000.0, amount.level); }
@@ -54,38 +57,53 @@ protected:
         return {record, rest};
     }
 
-    // Writes a middle game in `language`, then spoils one field of Game-data.json, or the whole of Card-data.json.
-    void Damage(Language language, bool wholeFile) {
-        EditSaves([&](DataAsset& game, CardsData& cards) {
+    // Writes a middle game in `language`, with no save before it but where asked, and spoils it.
+    void Damage(Language language, Spoilt spoilt) {
+        const auto middleGame = [&](DataAsset& game, CardsData& cards) {
             MiddleGame(game, cards);
             game.setdata.language = language;
-        });
+        };
+        EditSaves(middleGame);
+        for (const auto& entry : std::filesystem::directory_iterator(options.data)) {
+            const std::string name = entry.path().filename().string();
+            if (name.find(".previous") != std::string::npos || name.find(".rejected") != std::string::npos) {
+                std::filesystem::remove(entry);
+            }
+        }
+        if (spoilt == Spoilt::kFileBesideThePairBefore) EditSaves(middleGame);
         const std::string game = options.data + "/Game-data.json", cards = options.data + "/Card-data.json";
-        if (wholeFile) {
-            std::ofstream(cards) << "{\"goldtoken\": ";
-        } else {
+        if (spoilt == Spoilt::kField) {
             const std::string text = Engine::Files::Read(game).value();
             std::ofstream(game) << std::regex_replace(text, std::regex("\"Diamond\": \\d+"), "\"Diamond\": \"many\"");
+        } else {
+            std::ofstream(cards) << "{\"goldtoken\": ";
         }
     }
+    void Damage(Language language, bool wholeFile) { Damage(language, wholeFile ? Spoilt::kFile : Spoilt::kField); }
 };
 
 TEST_F(DamageTest, TheCaptainSaysOnceWhatWasDoneToADamagedSaveInEachLanguage) {
+    // The note shown, and what an error line names.
+    const std::vector<std::tuple<Spoilt, const char*, const char*>> cases{
+        {Spoilt::kField, "SaveMended", "Diamond"},
+        {Spoilt::kFile, "SaveLost", "Card-data.json"},
+        {Spoilt::kFileBesideThePairBefore, "SaveWentBack", "Card-data.json"},
+    };
     for (const Language language :
          {Language::kEnglish, Language::kKorean, Language::kChineseTraditional, Language::kChineseSimplified}) {
-        for (const bool wholeFile : {false, true}) {
-            SCOPED_TRACE(testing::Message() << static_cast<int>(language) << (wholeFile ? " lost" : " mended"));
-            Damage(language, wholeFile);
+        for (const auto& [spoilt, note, named] : cases) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(language) << " " << note);
+            Damage(language, spoilt);
             Start();
-            const std::string shown = Hud(wholeFile ? "SaveLost" : "SaveMended");
-            EXPECT_TRUE(Active(shown));
-            EXPECT_FALSE(Active(Hud(wholeFile ? "SaveMended" : "SaveLost")));
-            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(wholeFile ? "Card-data.json" : "Diamond")));
+            for (const char* other : {"SaveMended", "SaveLost", "SaveWentBack"}) {
+                EXPECT_EQ(Active(Hud(other)), other == std::string(note)) << other;
+            }
+            EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr(named)));
             EXPECT_THAT(FaultyTexts(), testing::IsEmpty());
             EXPECT_EQ(Saved().setdata.language, language);
 
-            Tap(shown);
-            EXPECT_FALSE(Active(shown));
+            Tap(Hud(note));
+            EXPECT_FALSE(Active(Hud(note)));
         }
     }
 }

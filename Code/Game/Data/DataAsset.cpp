@@ -252,9 +252,13 @@ void Complete(DataAsset& data, const DataAsset& defaults, Serializer::Repairs& r
     }
 }
 
+DataAsset Load(const std::string& path) { return LoadSave(path, "DataAsset", Complete, CheckGameVersion); }
+
+}  // namespace
+
 // A file of another version is another format: an older one cannot be read as this one, and a newer one is not
 // this game's to change.
-void CheckVersion(const Engine::Value& json) {
+void CheckGameVersion(const Engine::Value& json) {
     const Engine::Value* version = json.Find("version");
     if (!version || !version->IsNumber()) return;
     if (version->AsDouble() > DataAsset::kVersion) {
@@ -262,10 +266,6 @@ void CheckVersion(const Engine::Value& json) {
     }
     Require(version->AsDouble() == DataAsset::kVersion, "its version is older than any this game reads");
 }
-
-DataAsset Load(const std::string& path) { return LoadSave(path, "DataAsset", Complete, CheckVersion); }
-
-}  // namespace
 
 DataAsset& DataAsset::Instance() {
     return Live<DataAsset>::Get([] {

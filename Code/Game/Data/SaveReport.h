@@ -6,6 +6,7 @@ namespace Game {
 struct SaveReport {
     bool repaired = false;   // fields of a save that could not be used took their defaults; the rest was kept
     bool restarted = false;  // a save could not be read at all, and a new game began
+    bool wentBack = false;   // the last save was missing or damaged, and the game goes on from the one before it
 };
 
 // This run's report. The saves fill it in when they are first used.

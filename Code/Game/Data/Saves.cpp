@@ -1,6 +1,7 @@
 #include "Game/Data/Saves.h"
 
 #include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -136,9 +137,23 @@ SaveState& State() { return Engine::Service<SaveState>(); }
 
 // What a start finds of one file. An absent file beside a present one is as old as saves without stamps.
 struct Found {
-    bool present = false;
-    bool readable = false;
+    enum class Kind {
+        kAbsent,
+        kUnreadable,  // the loader fails the run on it, and it is left as it is
+        kDamaged,     // no JSON record, or of an older version
+        kNewer,       // of a newer version: as a file that cannot be read
+        kUsable,
+    };
+    std::string path;
+    Kind kind = Kind::kAbsent;
+    std::string why;  // what is wrong with it
     std::int64_t stamp = 0;
+    bool stamped = false;  // its stamp, if it has one, is one that a save writes
+
+    bool Present() const { return kind != Kind::kAbsent; }
+    bool Usable() const { return kind == Kind::kUsable; }
+    // The loader stops the run on it, so that nothing is written over it.
+    bool Untouchable() const { return kind == Kind::kUnreadable || kind == Kind::kNewer; }
 };
 
 bool IsAbsent(const std::string& path) {
@@ -146,60 +161,159 @@ bool IsAbsent(const std::string& path) {
     return std::filesystem::symlink_status(path, ignored).type() == std::filesystem::file_type::not_found;
 }
 
-Found Look(const std::string& path) {
-    if (IsAbsent(path)) return {};
-    const std::optional<std::string> text = Engine::Files::Read(path, nullptr, kMostSaveBytes);
-    const std::optional<Value> json = text ? Value::Parse(*text) : std::nullopt;
-    if (!json || !json->IsMap()) return {.present = true};
-    const Value* stamp = json->Find("SaveStamp");
-    const std::int64_t number = stamp ? stamp->AsInt64(0) : 0;
-    return {.present = true, .readable = true, .stamp = number >= 0 && number <= kLastStamp ? number : 0};
+Found Look(std::string path, void (*check)(const Value&)) {
+    using enum Found::Kind;
+    Found found{.path = std::move(path), .kind = kUsable};
+    if (IsAbsent(found.path)) return {.path = found.path};
+    std::string error;
+    const std::optional<std::string> text = Engine::Files::Read(found.path, &error, kMostSaveBytes);
+    const std::optional<Value> json = text ? Value::Parse(*text, &error) : std::nullopt;
+    if (!text) {
+        found.kind = kUnreadable;
+    } else if (!json) {
+        found.kind = kDamaged;
+    } else if (!json->IsMap()) {
+        found.kind = kDamaged;
+        error = "it is not a record";
+    } else if (check) {
+        try {
+            check(*json);
+        } catch (const NewerSave& newer) {
+            found.kind = kNewer;
+            error = fmt::format("it {}", newer.what());
+        } catch (const Engine::Serializer::Error& refusal) {
+            found.kind = kDamaged;
+            error = refusal.what();
+        }
+    }
+    found.why = std::move(error);
+    if (found.Usable()) {
+        const Value* stamp = json->Find("SaveStamp");
+        // A file of before the stamps, which has none, is older than all that have one.
+        const std::int64_t number = !stamp ? 0 : stamp->IsNumber() ? stamp->AsInt64(-1) : -1;
+        found.stamped = number >= 0 && number <= kLastStamp;
+        found.stamp = found.stamped ? number : 0;
+    }
+    return found;
+}
+
+// Both files of one save, or a file and, beside it, none: such a pair holds one moment.
+bool IsWhole(const Found& game, const Found& cards) {
+    const auto usableOrAbsent = [](const Found& file) { return file.Usable() || !file.Present(); };
+    return (game.Present() || cards.Present()) && usableOrAbsent(game) && usableOrAbsent(cards) &&
+           game.stamp == cards.stamp;
 }
 
 // A save writes Game-data first, and keeps the pair before it until Card-data is in place too. One cut short thus
-// leaves Game-data newer than a Card-data of the same moment as the pair before, or, for the first save of a game, no
-// Card-data and nothing before.
-bool IsCutShort(const Found& game, const Found& cards, const Found& previousCards) {
-    if (game.stamp <= cards.stamp) return false;
-    return previousCards.present ? cards.present && cards.stamp == previousCards.stamp : !cards.present;
+// leaves Game-data newer than a Card-data of the same moment as the whole pair before.
+bool IsCutShort(const Found& game, const Found& cards, const Found& previousGame, const Found& previousCards) {
+    return IsWhole(previousGame, previousCards) && game.Usable() && cards.Usable() && game.stamp > cards.stamp &&
+           previousCards.Usable() && cards.stamp == previousCards.stamp;
 }
 
-bool IsWhole(const Found& game, const Found& cards) {
-    if (!game.present && !cards.present) return true;
-    const bool readable = (game.readable || !game.present) && (cards.readable || !cards.present);
-    return readable && game.stamp == cards.stamp;
+// The first save of a game, cut short, leaves its Game-data alone, with the stamp that such a save writes: a save made
+// after any other has a higher one.
+constexpr std::int64_t kFirstStamp = 1;
+
+bool IsFirstCutShort(const Found& game, const Found& cards, const Found& previousGame, const Found& previousCards) {
+    return game.Usable() && game.stamp == kFirstStamp && !cards.Present() && !previousGame.Present() &&
+           !previousCards.Present();
+}
+
+// Where a start goes on from.
+enum class Source { kSaves, kPrevious, kNewGame };
+
+// Whether `file`, which the start does not load, holds nothing that the file loaded in its place does not hold newer. A
+// file whose stamp is damaged may be of any moment.
+bool IsSuperseded(const Found& file, const Found* loaded) {
+    return file.Usable() && file.stamped && loaded && loaded->Usable() && file.stamp <= loaded->stamp;
 }
 
 void Choose(SaveState& state) {
     state.chosen = true;
-    const Found game = Look(SavePath(DataAsset::kFileName));
-    const Found cards = Look(SavePath(CardsData::kFileName));
-    const Found previousGame = Look(SavePath(DataAsset::kFileName) + kPrevious);
-    const Found previousCards = Look(SavePath(CardsData::kFileName) + kPrevious);
+    Found game = Look(SavePath(DataAsset::kFileName), CheckGameVersion);
+    Found cards = Look(SavePath(CardsData::kFileName), nullptr);
+    Found previousGame = Look(game.path + kPrevious, CheckGameVersion);
+    Found previousCards = Look(cards.path + kPrevious, nullptr);
     state.stamp = std::max({game.stamp, cards.stamp, previousGame.stamp, previousCards.stamp});
+    // A save that cannot be read, or is of a newer game, fails the run before anything else is loaded or moved.
+    if (game.Untouchable()) ReadSave(game.path, [](const Value& json, auto&) { CheckGameVersion(json); });
+    if (cards.Untouchable()) ReadSave(cards.path, [](const Value&, auto&) {});
+    if (game.Untouchable() || cards.Untouchable()) return;
 
-    const bool damaged = (game.present && !game.readable) || (cards.present && !cards.readable);
     const bool previousWhole = IsWhole(previousGame, previousCards);
-    if (damaged) {
-        // The loader deals with a damaged file; a whole previous pair is kept for the next time.
-        state.pairWhole = !(previousWhole && previousGame.present);
-    } else if (IsWhole(game, cards)) {
-        state.pairWhole = true;
-    } else if (previousWhole && IsCutShort(game, cards, previousCards)) {
-        state.pairWhole = false;
-        state.newGame = !previousGame.present;
-        state.fromPrevious = previousGame.present;
-        Engine::Log("The last save was cut short between its two files. The game goes on from {}",
-                    state.newGame ? "the start" : "the save before it");
-    } else {
+    Source source = Source::kSaves;
+    std::string why;  // for a file that the start does not load
+    Engine::LogLevel level = Engine::LogLevel::Error;
+    if (IsWhole(game, cards)) {
+        // As the last save left them.
+    } else if (IsCutShort(game, cards, previousGame, previousCards)) {
+        source = Source::kPrevious;
+        why = "the save that wrote it was cut short, and the game goes on from the save before it";
+        level = Engine::LogLevel::Info;
+        Engine::Log("The last save was cut short between its two files. The game goes on from the save before it");
+    } else if (IsFirstCutShort(game, cards, previousGame, previousCards)) {
+        source = Source::kNewGame;
+        why = "the first save of the game was cut short, and the game goes on from the start";
+        level = Engine::LogLevel::Info;
+        Engine::Log("The last save was cut short between its two files. The game goes on from the start");
+    } else if (previousWhole && (!game.Usable() || !cards.Usable())) {
+        source = Source::kPrevious;
+        why = "the other file of its save is missing or damaged, and the game goes on from the save before it";
+        Engine::LogError("The last save is missing or damaged. The game goes on from the save before it, {}{}",
+                         game.path, kPrevious);
+        LoadedSaves().wentBack = true;
+    } else if (!game.Usable() && !cards.Usable()) {
+        // Nothing to go on from: a damaged file is moved aside, and the player told.
+        source = Source::kNewGame;
+    } else if (game.Usable() && cards.Usable()) {
         // No stop of a save leaves them so: a stamp was damaged, or a file replaced. Both are kept as they are, and a
-        // whole previous pair stays for the next time.
+        // whole pair before them stays for the next time.
         Engine::LogError(
             "The two saves carry stamps {} and {}, which no save cut short leaves. Both are used as they are",
             game.stamp, cards.stamp);
         LoadedSaves().repaired = true;
-        state.pairWhole = !(previousWhole && previousGame.present);
+    } else if (game.Usable() != cards.Usable() && (!game.Present() || !cards.Present())) {
+        // The other file is missing, and nothing whole is before it: what there is is kept.
+        const Found& missing = game.Present() ? cards : game;
+        Engine::LogError("The save {} is missing. Its fields take their defaults, and {} is used as it is",
+                         missing.path, (game.Present() ? game : cards).path);
+        LoadedSaves().repaired = true;
     }
+    // Otherwise one file is damaged, which the loader moves aside, and nothing whole is before it.
+
+    // Each file that is not loaded is set aside before a save can write over it or keep it as the previous one, unless
+    // the file loaded in its place holds all that it holds.
+    const bool fromSaves = source == Source::kSaves, fromPrevious = source == Source::kPrevious;
+    struct Role {
+        Found* file;
+        bool loaded;
+        const Found* inItsPlace;  // the file loaded in its place
+    };
+    const std::array<Role, 4> roles{{
+        {&game, fromSaves, fromPrevious ? &previousGame : nullptr},
+        {&cards, fromSaves, fromPrevious ? &previousCards : nullptr},
+        {&previousGame, fromPrevious, fromSaves ? &game : nullptr},
+        {&previousCards, fromPrevious, fromSaves ? &cards : nullptr},
+    }};
+    for (const auto& [file, loaded, inItsPlace] : roles) {
+        if (loaded || !file->Present() || IsSuperseded(*file, inItsPlace)) continue;
+        const bool ofTheSaves = file == &game || file == &cards;
+        if (!file->Usable()) {
+            if (!SetAside(file->path, file->why)) return;
+            if (ofTheSaves && source == Source::kNewGame) LoadedSaves().restarted = true;
+        } else if (!SetAside(file->path, ofTheSaves ? why : "it is not the save before the one in use",
+                             ofTheSaves ? level : Engine::LogLevel::Error)) {
+            return;
+        }
+        *file = {.path = file->path};
+    }
+
+    state.newGame = source == Source::kNewGame;
+    state.fromPrevious = fromPrevious;
+    if (state.newGame) state.stamp = 0;
+    // The pair before is kept for the next time where the game goes on from it, or from saves that are not one moment.
+    state.pairWhole = !fromPrevious && !(fromSaves && !IsWhole(game, cards) && IsWhole(previousGame, previousCards));
 }
 
 // The file as it is now becomes the previous one, which a later Write leaves alone.

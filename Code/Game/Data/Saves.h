@@ -1,6 +1,7 @@
 // Saving the game. The two files describe one moment, so they are written as a pair: both carry the save's stamp, and
 // the pair before stays beside them, as NAME.previous, until the new pair is whole. A start reads the newest whole
-// pair.
+// pair, and moves each file that it does not read, and that holds anything newer, to NAME.rejected-N before a save
+// could write over it.
 #pragma once
 
 #include "Engine/Core/Event.h"

@@ -47,22 +47,30 @@ std::string FreeAside(const std::string& path) {
     return "";
 }
 
-void SetAside(const std::string& path, const std::string& why) {
+}  // namespace
+
+bool SetAside(const std::string& path, const std::string& why, Engine::LogLevel level) {
+    // A failed run leaves every file where it is, for a game that can use it.
+    if (!Runtime::Current().Failure().empty()) return false;
     std::error_code error = std::make_error_code(std::errc::file_exists);
     if (const std::string aside = FreeAside(path); !aside.empty()) {
         std::filesystem::rename(path, aside, error);
         if (!error) {
-            Engine::LogError("The save {} cannot be used ({}). It was moved to {}", path, why, aside);
-            LoadedSaves().restarted = true;
-            return;
+            Engine::WriteLog(level,
+                             fmt::format("The save {} cannot be used ({}). It was moved to {}", path, why, aside));
+            return true;
         }
     }
     KeepUntouched(
         fmt::format("The save {} cannot be used ({}) and cannot be moved aside: {}", path, why, error.message()));
+    return false;
 }
+
+namespace {
 
 // The file stays, and is replaced by its mended form at the next save.
 void CopyAside(const std::string& path, const std::string& text, const Serializer::Repairs& repairs) {
+    if (!Runtime::Current().Failure().empty()) return;
     constexpr std::size_t kMostNamed = 5;
     std::string what =
         fmt::format("{}", fmt::join(repairs.begin(), repairs.begin() + std::min(repairs.size(), kMostNamed), "; "));
@@ -107,8 +115,11 @@ void ReadSave(const std::string& path, const std::function<void(const Value&, Se
     if (!text) return KeepUntouched("Cannot read the save " + error);
 
     const std::optional<Value> json = Value::Parse(*text, &error);
-    if (!json) return SetAside(path, error);
-    if (!json->IsMap()) return SetAside(path, "it is not a record");
+    const auto refuse = [&path](const std::string& why) {
+        if (SetAside(path, why)) LoadedSaves().restarted = true;
+    };
+    if (!json) return refuse(error);
+    if (!json->IsMap()) return refuse("it is not a record");
     Serializer::Repairs repairs;
     try {
         take(*json, repairs);
@@ -116,7 +127,7 @@ void ReadSave(const std::string& path, const std::function<void(const Value&, Se
         return KeepUntouched(
             fmt::format("The save {} {}. It was left as it is; please use the newer game", path, newer.what()));
     } catch (const Serializer::Error& refusal) {
-        return SetAside(path, refusal.what());
+        return refuse(refusal.what());
     }
     if (!repairs.empty()) CopyAside(path, *text, repairs);
 }

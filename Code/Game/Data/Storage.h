@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Serializer.h"
 #include "Engine/Runtime.h"
 #include "Game/Data/CoinType.h"
@@ -69,11 +70,18 @@ struct NewerSave : std::runtime_error {
 // Hands the JSON of the file, if there is one, to `take`, which mends what it can and notes each mend in its second
 // argument. A file that is no JSON record, or that `take` refuses by throwing Serializer::Error, is moved aside and a
 // new game begins; a mended one is copied aside and kept. Either way the first screen tells the player. The run fails
-// when the file cannot be read or is newer than this game, and from then on no save is written over it.
+// when the file cannot be read or is newer than this game, and from then on no file is moved and no save written.
 void ReadSave(const std::string& path,
               const std::function<void(const Engine::Value&, Engine::Serializer::Repairs&)>& take);
 
 bool WriteSave(const std::string& path, const std::string& text);
+
+// Moves a save that this run does not use to the first free NAME.rejected-N, so that nothing writes over it, and logs
+// why at `level`. False where it cannot be moved, or the run has failed: then it fails, and no save is written.
+bool SetAside(const std::string& path, const std::string& why, Engine::LogLevel level = Engine::LogLevel::Error);
+
+// Refuses a Game-data file of another version: NewerSave for a later one, Serializer::Error for an older one.
+void CheckGameVersion(const Engine::Value& json);
 
 // The save at `path`, or the default asset when there is no usable one. A key that the file lacks keeps the default's
 // value. `check(json)` looks at the file before it is read; `complete(save, defaults, repairs)` fills in what the file

@@ -57,8 +57,10 @@ Routine windows_main::LoadGame() {
     if (DataAsset::Instance().Sguide == DataAsset::GuideState::begin) {
         // The HUD, which would tell of a mended or lost save, opens only after the intro: the captain says it first.
         CardsData::Instance();
-        if (SaveReport& report = LoadedSaves(); report.repaired || report.restarted) {
-            ShowStoryLine(report.restarted ? StoryLine::kSaveLost : StoryLine::kSaveMended);
+        if (SaveReport& report = LoadedSaves(); report.repaired || report.restarted || report.wentBack) {
+            ShowStoryLine(report.restarted  ? StoryLine::kSaveLost
+                          : report.wentBack ? StoryLine::kSaveWentBack
+                                            : StoryLine::kSaveMended);
             report = {};
         }
         ShowStoryLine(StoryLine::kIntroBegins);

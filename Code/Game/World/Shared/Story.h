@@ -22,6 +22,7 @@ enum : int {
     kSecondIslandFound = 57,
     kSaveMended = 90,
     kSaveLost = 91,
+    kSaveWentBack = 92,
 };
 }
 

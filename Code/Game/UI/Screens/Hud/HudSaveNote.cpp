@@ -1,4 +1,4 @@
-// The HUD: the captain's word on a save that the start had to mend or begin again.
+// The HUD: the captain's word on a save that the start had to mend, begin again or take back to the one before.
 #include "Engine/Scene/Node.h"
 #include "Game/Data/CardsData.h"
 #include "Game/Data/DataAsset.h"
@@ -19,8 +19,8 @@ void windows_game::ShowSaveNote() {
     CardsData::Instance();
     DataAsset::Instance();
     SaveReport& report = LoadedSaves();
-    if (!report.repaired && !report.restarted) return;
-    Node& note = report.restarted ? *saveLost_ : *saveMended_;
+    if (!report.repaired && !report.restarted && !report.wentBack) return;
+    Node& note = report.restarted ? *saveLost_ : report.wentBack ? *saveWentBack_ : *saveMended_;
     report = {};
     note.SetActive(true);
     note.Get<Button>().onClick.Add(this, &windows_game::CloseSaveNote);
@@ -31,6 +31,7 @@ void windows_game::CloseSaveNote() {
     saveNoteTimer_.Kill();
     saveMended_->SetActive(false);
     saveLost_->SetActive(false);
+    saveWentBack_->SetActive(false);
 }
 
 }  // namespace Game

@@ -140,6 +140,7 @@ private:
     Field<Node> speedUp_{this, "#7"};
     Field<Node> saveMended_{this, "SaveMended"};
     Field<Node> saveLost_{this, "SaveLost"};
+    Field<Node> saveWentBack_{this, "SaveWentBack"};
 
     // What each counter was last sent towards, and its way there.
     float oldcoin = 0, oldseccoin = 0, oldheart = 0, olddiamond = 0;

@@ -57,9 +57,10 @@ void windows_guid::Init() {
 }
 
 void windows_guid::ChatTip(int line) {
-    std::string key = line == StoryLine::kSaveMended ? "Hud.SaveMended"
-                      : line == StoryLine::kSaveLost ? "Hud.SaveLost"
-                                                     : "Stu" + std::to_string(line);
+    std::string key = line == StoryLine::kSaveMended     ? "Hud.SaveMended"
+                      : line == StoryLine::kSaveLost     ? "Hud.SaveLost"
+                      : line == StoryLine::kSaveWentBack ? "Hud.SaveWentBack"
+                                                         : "Stu" + std::to_string(line);
     Say({line, kCaptain, std::move(key)});
 }
 
@@ -141,7 +142,8 @@ void windows_guid::GoOnAfter(int line) {
             break;
         // Said before the intro, which goes on after it.
         case StoryLine::kSaveMended:
-        case StoryLine::kSaveLost: Finish(false); break;
+        case StoryLine::kSaveLost:
+        case StoryLine::kSaveWentBack: Finish(false); break;
         default: Finish(true);
     }
 }
