@@ -15,6 +15,7 @@
 #include "Engine/Assets/Archive.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Value.h"
+#include "Packer/Zip.h"
 #include "Play/PlayTest.h"
 
 namespace Playtest {
@@ -58,7 +59,10 @@ std::vector<Entry> EntriesOf(const std::string& zip) {
     return entries;
 }
 
-enum class Damage { MiddleByte, TileTable };
+// A byte changed in place; the tile table of an atlas page overwritten; the entry cut in half and the zip written
+// anew, so that it reads whole and does not decode; the bundle replaced by one that holds a sound, as though the
+// index and the manifest had been written for another build.
+enum class Damage { MiddleByte, TileTable, Cut, Sound };
 
 struct BundleKind {
     const char* name;
@@ -77,6 +81,11 @@ constexpr BundleKind kBundleKinds[]{
     {"atlas page", ".tiles", nullptr, Damage::TileTable},
     {"font", ".font", nullptr, Damage::MiddleByte},
     {"text", ".bytes", "language/english.bytes", Damage::MiddleByte},
+    {"template, cut short", ".template", nullptr, Damage::Cut},
+    {"rig, cut short", ".rig", nullptr, Damage::Cut},
+    {"animation clip, cut short", ".clip", nullptr, Damage::Cut},
+    {"rig, in a sound's place", ".rig", nullptr, Damage::Sound},
+    {"atlas, in a sound's place", ".atlas", nullptr, Damage::Sound},
 };
 
 class RebuiltPackageTest : public PlayTest {
@@ -111,22 +120,36 @@ protected:
             start.insert(item["Hash"].AsString());
             for (const Engine::Value& hash : item["Depend"].Items()) start.insert(hash.AsString());
         }
+        const std::vector<fs::path> files(fs::directory_iterator(art), fs::directory_iterator{});
+        std::string sound;
+        for (const fs::path& file : files) {
+            const std::string bytes = ReadFile(file);
+            for (const Entry& entry : EntriesOf(bytes))
+                if (entry.name.ends_with(".ogg")) sound = bytes;
+        }
         std::vector<std::string> damaged;
-        for (const fs::path& file : std::vector(fs::directory_iterator(art), fs::directory_iterator())) {
+        for (const fs::path& file : files) {
             if (start.contains(file.filename())) continue;
             std::string bytes = ReadFile(file);
             bool changed = false;
+            const auto archive = Engine::Archive::Open(bytes, file.string());
+            std::vector<Packer::ZipEntry> rewritten;
             for (const Entry& entry : EntriesOf(bytes)) {
+                if (kind.damage == Damage::Cut) rewritten.push_back({entry.name, archive->Read(entry.name).value()});
                 if (!entry.name.ends_with(kind.extension)) continue;
                 if (kind.only && entry.name != kind.only) continue;
                 if (kind.damage == Damage::TileTable) {
                     bytes.replace(entry.data, 16, 16, '\xff');
-                } else {
+                } else if (kind.damage == Damage::Cut) {
+                    rewritten.back().bytes.resize(rewritten.back().bytes.size() / 2);
+                } else if (kind.damage == Damage::MiddleByte) {
                     bytes[entry.data + entry.size / 2] ^= 0x10;
                 }
                 changed = true;
             }
             if (!changed) continue;
+            if (kind.damage == Damage::Cut) bytes = Packer::Zip(rewritten);
+            if (kind.damage == Damage::Sound) bytes = sound;
             const std::string hash = Engine::Archive::HashOf(bytes);
             fs::remove(file);
             Replace(art / hash, bytes);
@@ -146,13 +169,14 @@ protected:
         std::string last;  // of standard error
     };
 
-    // Plays the middle game in a copy of its data folder: a while, a drawn frame, and a while more.
-    Outcome Play() {
+    // Plays the middle game in a copy of its data folder: a while, a drawn frame, and a while more; then `more`.
+    Outcome Play(const std::string& more = "") {
         const fs::path data = work / "data";
         fs::remove_all(data);
         fs::copy(options.data, data, fs::copy_options::recursive);
         std::ofstream(work / "commands") << "wait 5\nshot " << (work / "shot.png").string() << "\nwait 2\nshot "
-                                         << (work / "shot.png").string() << "\nwait 2\n";
+                                         << (work / "shot.png").string() << "\nwait 2\n"
+                                         << more;
         const std::string command =
             fmt::format("'{}' --data '{}' < '{}' > '{}' 2> '{}'", (work / "bin/playtest").string(), data.string(),
                         (work / "commands").string(), (work / "answers").string(), (work / "log").string());
@@ -223,7 +247,8 @@ TEST_F(RebuiltPackageTest, DamagedContentThatCarriesItsOwnHashEndsTheGameWithOne
         fs::copy(fs::path(ISLES_PLAYTEST_PROGRAM).parent_path() / "package", package,
                  fs::copy_options::recursive | fs::copy_options::create_hard_links);
         const std::string said = damage();
-        const Outcome outcome = Play();
+        // A restart after the stop must not play on past it.
+        const Outcome outcome = Play("restart 0\nwait 2\n");
         ASSERT_TRUE(outcome.exited) << "killed by signal " << outcome.status;
         EXPECT_EQ(outcome.status, 1);
         EXPECT_THAT(outcome.last, StartsWith("playtest: "));

@@ -52,6 +52,9 @@ int main(int count, char** arguments) {
         for (std::string line; std::getline(std::cin, line);) {
             if (line.find_first_not_of(" \t\r") == line.npos) continue;
             std::cout << Playtest::RunCommand(driver, line).Dump() << std::endl;
+            // A game that has stopped ends the program, as it ends the game's own: a restart would play on past it.
+            if (const std::string failure = Engine::Runtime::Current().Failure(); !failure.empty())
+                throw Failure(failure);
         }
         if (const std::string failure = Engine::Runtime::Current().Failure(); !failure.empty()) throw Failure(failure);
         return 0;

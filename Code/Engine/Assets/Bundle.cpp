@@ -257,6 +257,16 @@ std::shared_ptr<void> Bundle::LoadAs(const std::string& assetName, std::string_v
     return assets_[assetName] = asset;
 }
 
+void Bundle::ExpectHolds(const std::string& path) const {
+    const std::vector<std::string>& names = AssetNames();
+    std::string wanted = path + ".";
+    std::ranges::transform(wanted, wanted.begin(), [](unsigned char c) { return std::tolower(c); });
+    const bool holds =
+        !names.empty() && (names.back().ends_with(kAtlasExtension) ||
+                           std::ranges::any_of(names, [&](const auto& name) { return name.starts_with(wanted); }));
+    if (!holds) StopDamaged(archive_->Label());
+}
+
 std::shared_ptr<Sprite> Bundle::LoadSprite(const std::string& path) {
     const bool atlas = AssetNames().back().ends_with(kAtlasExtension);
     if (!std::exchange(atlasRead_, true) && atlas) ReadAtlas();

@@ -16,6 +16,7 @@ public:
     static std::shared_ptr<T> Load(const std::string& path) {
         Bundle* bundle = Find(path);
         if (!bundle) return nullptr;
+        bundle->ExpectHolds(path);
         if constexpr (std::is_same_v<T, Sprite>) {
             return bundle->LoadSprite(path);
         } else {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "Engine/Core/Log.h"
 #include "Engine/Runtime.h"
 #include "Engine/Scene/Behaviours.h"
 #include "Engine/Scene/Settings.h"
@@ -80,10 +79,8 @@ std::shared_ptr<void> Template::Parse(std::string_view bytes) {
 }
 
 std::shared_ptr<Template> Template::Decode(std::string_view bytes) {
-    std::string error = "it is not a node";
-    std::optional<Value> root = Value::Parse(bytes, &error);
+    std::optional<Value> root = Value::Parse(bytes);
     if (root && root->IsMap()) return std::make_shared<Template>(std::move(*root));
-    LogError("a template cannot be read: {}", error);
     return nullptr;
 }
 

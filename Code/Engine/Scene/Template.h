@@ -15,7 +15,7 @@ public:
     static constexpr bool kKept = true;
 
     explicit Template(Value root) : root_(std::move(root)) {}
-    // Null, with a logged error, when the bytes are not a template.
+    // Null when the bytes are not a template; the bundle that holds them says so, naming its file.
     static std::shared_ptr<Template> Decode(std::string_view bytes);
     // Null, with nothing logged, when they are not; this may run on any thread.
     static std::shared_ptr<void> Parse(std::string_view bytes);

@@ -61,6 +61,7 @@ LoadedAsset AssetBundleMgr::LoadFormAssetBundle(const ManifestItem& item) {
         return {};
     }
     AssetBundleWapper& bundle = loaded->second;
+    bundle.ExpectHolds(holder->Name);
     return holder->Type == ManifestItem::AssetTypeEnum::SpriteAtlas ? bundle.LoadTextureFormAtlas(item.Name)
                                                                     : bundle.LoadAsset(item.Name);
 }

@@ -19,6 +19,10 @@ public:
     void Unuse();
     int Counter() const { return counter; }
 
+    // Stops the run when the bundle holds nothing of that name: it is then another than the manifest lists.
+    void ExpectHolds(const std::string& name) const {
+        if (assetBundle) assetBundle->ExpectHolds(name);
+    }
     LoadedAsset LoadAsset(const std::string& name);
     LoadedAsset LoadTextureFormAtlas(const std::string& name) const { return {assetBundle, name}; }
 
