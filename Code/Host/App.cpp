@@ -49,6 +49,8 @@ Engine::Platform DesktopPlatform(const std::filesystem::path& package, const std
 
 }  // namespace
 
+bool App::Signalled() { return signalled != 0; }
+
 void App::QuitOnSignals() {
     for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { signalled = 1; });
     // A server that hangs up must not end the game.

@@ -21,6 +21,8 @@ class App {
 public:
     // Makes SIGINT and SIGTERM act as closing the window does, from now on.
     static void QuitOnSignals();
+    // Whether one of them has come since.
+    static bool Signalled();
 
     // Both throw std::runtime_error with one line for the user.
     App(const std::filesystem::path& package, const std::filesystem::path& data);

@@ -1,7 +1,9 @@
 // The game's program: reads its arguments and runs the app.
 #include <fmt/core.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <string_view>
@@ -28,9 +30,12 @@ int Complain(std::string_view problem, int status) {
     return status;
 }
 
-// Said in a window too, for a player who started the game without a terminal.
+// Said in a window too, for a player who started the game without a terminal. The game has saved and ended by then,
+// so a player who asked it to quit sees no window, and a signal while the window waits ends the program at once.
 int Fail(std::string_view problem) {
     Complain(problem, kFailed);
+    if (Host::App::Signalled()) return kFailed;
+    for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { std::_Exit(kFailed); });
     Host::ShowError("Thimble Isles stopped", problem);
     return kFailed;
 }

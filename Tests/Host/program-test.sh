@@ -97,6 +97,15 @@ StartsUpInOrder() {
     fails_on_screen "bin/$(basename "$program")" >damaged.log 2>&1
     (($? == 1)) && [[ $(tail -n 1 damaged.log) == *Config.json\ is\ damaged ]] || fail "a damaged manifest went unreported"
 
+    # The player who asks it to quit while the message box waits is not kept waiting.
+    timeout 60 "bin/$(basename "$program")" >damaged.log 2>&1 &
+    local failing=$!
+    eventually "the message box shows" shows_a_message_box
+    kill -TERM "$failing"
+    wait "$failing"
+    local status=$?
+    ((status == 1)) || fail "SIGTERM at the message box gave status $status"
+
     truncate -s -1 "bin/package/$(awk '$1 == "DataAsset" { print $2 }' bin/package/Resources.index)"
     fails_on_screen "bin/$(basename "$program")" >damaged.log 2>&1
     (($? == 1)) && [[ $(tail -n 1 damaged.log) == *bundle*damaged ]] || fail "a truncated bundle went unreported"
