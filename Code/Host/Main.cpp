@@ -1,5 +1,7 @@
 // The game's program: reads its arguments and runs the app.
 #include <fmt/core.h>
+#include <pthread.h>
+#include <sys/prctl.h>
 
 #include <csignal>
 #include <cstdio>
@@ -36,6 +38,8 @@ int Fail(std::string_view problem) {
     Complain(problem, kFailed);
     if (Host::App::Signalled()) return kFailed;
     for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { std::_Exit(kFailed); });
+    // The window may be shown by a child process, which must not outlive the program.
+    pthread_atfork(nullptr, nullptr, [] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     Host::ShowError("Thimble Isles stopped", problem);
     return kFailed;
 }

@@ -32,6 +32,8 @@ message_box() {
 
 shows_a_message_box() { [[ -n $(message_box) ]]; }
 
+shows_no_message_box() { [[ -z $(message_box) ]]; }
+
 # fails_on_screen COMMAND...: runs what must fail. With a display, it must say so in a message box, which is closed.
 fails_on_screen() {
     [[ -v DISPLAY ]] || {
@@ -98,13 +100,14 @@ StartsUpInOrder() {
     (($? == 1)) && [[ $(tail -n 1 damaged.log) == *Config.json\ is\ damaged ]] || fail "a damaged manifest went unreported"
 
     # The player who asks it to quit while the message box waits is not kept waiting.
-    timeout 60 "bin/$(basename "$program")" >damaged.log 2>&1 &
+    timeout --foreground 60 "bin/$(basename "$program")" >damaged.log 2>&1 &
     local failing=$!
     eventually "the message box shows" shows_a_message_box
     kill -TERM "$failing"
     wait "$failing"
     local status=$?
     ((status == 1)) || fail "SIGTERM at the message box gave status $status"
+    eventually "the message box closes" shows_no_message_box
 
     truncate -s -1 "bin/package/$(awk '$1 == "DataAsset" { print $2 }' bin/package/Resources.index)"
     fails_on_screen "bin/$(basename "$program")" >damaged.log 2>&1
