@@ -60,9 +60,9 @@ std::vector<Entry> EntriesOf(const std::string& zip) {
 }
 
 // A byte changed in place; the tile table of an atlas page overwritten; the entry cut in half and the zip written
-// anew, so that it reads whole and does not decode; the bundle replaced by one that holds a sound, as though the
-// index and the manifest had been written for another build.
-enum class Damage { MiddleByte, TileTable, Cut, Sound };
+// anew, so that it reads whole and does not decode; the bundle replaced by one that holds a sound or an atlas, as
+// though the index and the manifest had been written for another build.
+enum class Damage { MiddleByte, TileTable, Cut, Sound, Atlas };
 
 struct BundleKind {
     const char* name;
@@ -86,6 +86,7 @@ constexpr BundleKind kBundleKinds[]{
     {"animation clip, cut short", ".clip", nullptr, Damage::Cut},
     {"rig, in a sound's place", ".rig", nullptr, Damage::Sound},
     {"atlas, in a sound's place", ".atlas", nullptr, Damage::Sound},
+    {"rig, in an atlas's place", ".rig", nullptr, Damage::Atlas},
 };
 
 class RebuiltPackageTest : public PlayTest {
@@ -121,11 +122,13 @@ protected:
             for (const Engine::Value& hash : item["Depend"].Items()) start.insert(hash.AsString());
         }
         const std::vector<fs::path> files(fs::directory_iterator(art), fs::directory_iterator{});
-        std::string sound;
+        std::string sound, atlas;
         for (const fs::path& file : files) {
             const std::string bytes = ReadFile(file);
-            for (const Entry& entry : EntriesOf(bytes))
+            for (const Entry& entry : EntriesOf(bytes)) {
                 if (entry.name.ends_with(".ogg")) sound = bytes;
+                if (entry.name.ends_with(".atlas")) atlas = bytes;
+            }
         }
         std::vector<std::string> damaged;
         for (const fs::path& file : files) {
@@ -150,6 +153,7 @@ protected:
             if (!changed) continue;
             if (kind.damage == Damage::Cut) bytes = Packer::Zip(rewritten);
             if (kind.damage == Damage::Sound) bytes = sound;
+            if (kind.damage == Damage::Atlas) bytes = atlas;
             const std::string hash = Engine::Archive::HashOf(bytes);
             fs::remove(file);
             Replace(art / hash, bytes);

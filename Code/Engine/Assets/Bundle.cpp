@@ -257,14 +257,17 @@ std::shared_ptr<void> Bundle::LoadAs(const std::string& assetName, std::string_v
     return assets_[assetName] = asset;
 }
 
-void Bundle::ExpectHolds(const std::string& path) const {
-    const std::vector<std::string>& names = AssetNames();
-    std::string wanted = path + ".";
+void Bundle::ExpectHolds(const std::string& path) {
+    if (AssetNames().empty() || !AssetNames().back().ends_with(kAtlasExtension)) return ExpectEntry(path);
+    // It stops the run when the atlas lacks the sprite.
+    LoadSprite(path);
+}
+
+void Bundle::ExpectEntry(const std::string& name) const {
+    std::string wanted = name + ".";
     std::ranges::transform(wanted, wanted.begin(), [](unsigned char c) { return std::tolower(c); });
-    const bool holds =
-        !names.empty() && (names.back().ends_with(kAtlasExtension) ||
-                           std::ranges::any_of(names, [&](const auto& name) { return name.starts_with(wanted); }));
-    if (!holds) StopDamaged(archive_->Label());
+    if (std::ranges::none_of(AssetNames(), [&](const std::string& entry) { return entry.starts_with(wanted); }))
+        StopDamaged(archive_->Label());
 }
 
 std::shared_ptr<Sprite> Bundle::LoadSprite(const std::string& path) {

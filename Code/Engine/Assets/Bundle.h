@@ -70,9 +70,11 @@ public:
     // lacks it, or cannot be read, is damaged, and stops the run; so does an asset that cannot be read or decoded.
     std::shared_ptr<Sprite> LoadSprite(const std::string& path);
 
-    // The bundle that the index or the manifest lists for a path holds an asset of that path, or is an atlas, whose
-    // sprites are looked up by path. One that holds neither is another bundle than the one listed, and stops the run.
-    void ExpectHolds(const std::string& path) const;
+    // The bundle that the index lists for a path holds an asset of that path: an entry named for it, or in an atlas
+    // a sprite of that path. One that does not is another bundle than the one listed, and stops the run.
+    void ExpectHolds(const std::string& path);
+    // The same for the manifest, which names an entry of the bundle (of an atlas, its index).
+    void ExpectEntry(const std::string& name) const;
 
 private:
     using Decoder = std::shared_ptr<void> (*)(std::string bytes);

@@ -11,7 +11,8 @@ namespace Engine {
 
 class Resources {
 public:
-    // Null when the package has no asset of that path and type; the caller decides whether that is an error.
+    // Null when the package has no asset of that path and type; the caller decides whether that is an error. The
+    // bundle listed for the path must hold an asset of it, of some type, or the run stops.
     template <class T>
     static std::shared_ptr<T> Load(const std::string& path) {
         Bundle* bundle = Find(path);

@@ -21,7 +21,7 @@ public:
 
     // Stops the run when the bundle holds nothing of that name: it is then another than the manifest lists.
     void ExpectHolds(const std::string& name) const {
-        if (assetBundle) assetBundle->ExpectHolds(name);
+        if (assetBundle) assetBundle->ExpectEntry(name);
     }
     LoadedAsset LoadAsset(const std::string& name);
     LoadedAsset LoadTextureFormAtlas(const std::string& name) const { return {assetBundle, name}; }
