@@ -189,8 +189,9 @@ Found Look(std::string path, void (*check)(const Value&)) {
     found.why = std::move(error);
     if (found.Usable()) {
         const Value* stamp = json->Find("SaveStamp");
-        // A file of before the stamps, which has none, is older than all that have one.
-        const std::int64_t number = !stamp ? 0 : stamp->IsNumber() ? stamp->AsInt64(-1) : -1;
+        // A file of before the stamps, which has none, is older than all that have one. A save writes whole numbers: a
+        // fraction is damage, as a text is.
+        const std::int64_t number = !stamp ? 0 : stamp->IsInteger() ? stamp->AsInt64(-1) : -1;
         found.stamped = number >= 0 && number <= kLastStamp;
         found.stamp = found.stamped ? number : 0;
     }

@@ -377,6 +377,12 @@ TEST_F(SavePairTest, ADamagedOrMissingFileGoesOnFromWhatIsWholeAndSetsAsideWhatI
          kAfter,
          {previousGame},
          Told::kNothing},
+        {"the purchases before with a stamp that no save writes",
+         {{previousCards, stamp("\"SaveStamp\": 1.5")}},
+         true,
+         kAfter,
+         {previousCards},
+         Told::kNothing},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
