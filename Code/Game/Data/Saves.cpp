@@ -302,11 +302,13 @@ void Choose(SaveState& state) {
         const bool ofTheSaves = file == &game || file == &cards;
         if (!file->Usable()) {
             if (!SetAside(file->path, file->why)) return;
-            if (ofTheSaves && source == Source::kNewGame) LoadedSaves().restarted = true;
         } else if (!SetAside(file->path, ofTheSaves ? why : "it is not the save before the one in use",
                              ofTheSaves ? level : Engine::LogLevel::Error)) {
             return;
         }
+        // A new game that sets a save aside begins without it, and says so; but for the first save of a game, cut
+        // short, which held nothing that the start lacks.
+        if (source == Source::kNewGame && !(ofTheSaves && file->Usable())) LoadedSaves().restarted = true;
         *file = {.path = file->path};
     }
 
