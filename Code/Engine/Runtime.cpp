@@ -23,8 +23,10 @@ Runtime::Runtime(Platform& platform) : platform_(platform) {
 }
 
 Runtime::~Runtime() {
+    // Nothing of the run goes on once it ends: its routines are dropped where they wait, for what they would come back
+    // to, the scene and the windows, is being taken down.
     Get<Scene>().Clear();
-    Get<Routines>().Step();
+    Get<Routines>().Clear();
     Get<Scene>().FreeRetired();
     while (!services_.empty()) {
         const Kept kept = services_.back();
@@ -36,7 +38,7 @@ Runtime::~Runtime() {
 }
 
 void Runtime::Step(float seconds) {
-    if (!failure_.empty()) return;
+    if (!failure_.empty() || FailNow()) return;
     try {
         PlayStep(seconds);
     } catch (const Stopped&) {
@@ -49,18 +51,27 @@ void Runtime::PlayStep(float seconds) {
     time_ += seconds;
     ++frame_;
 
+    // A part of the frame that fails the run without leaving it, as a step of the start does, ends the frame there.
     Scene& scene = Get<Scene>();
     if (platform_.web) platform_.web->Poll();
+    if (!failure_.empty()) return;
     scene.StartBehaviours();
-    if (frame_ == 1 && focused_ && failure_.empty()) scene.NotifyFocus(true);
+    if (!failure_.empty()) return;
+    if (frame_ == 1 && focused_) scene.NotifyFocus(true);
+    if (!failure_.empty()) return;
 
     Get<Input>().BeginFrame();
     Get<Pointers>().Dispatch();
+    if (!failure_.empty()) return;
     scene.Update();
+    if (!failure_.empty()) return;
 
     Get<Routines>().Step();
+    if (!failure_.empty()) return;
     Get<Tweens>().Step(seconds);
+    if (!failure_.empty()) return;
     Get<TreeClock>().Step();
+    if (!failure_.empty()) return;
 
     scene.LateUpdate();
     scene.FreeRetired();
@@ -81,7 +92,7 @@ void Runtime::SetFocus(bool focused) {
 
 void Runtime::Quit() {
     try {
-        if (failure_.empty()) Get<Scene>().NotifyQuit();
+        if (failure_.empty() && !FailNow()) Get<Scene>().NotifyQuit();
     } catch (const Stopped&) {
     }
 }
@@ -93,6 +104,24 @@ void Runtime::Fail(std::string why) {
     } catch (const Stopped&) {
     }
     failure_ = std::move(why);
+}
+
+bool Runtime::FailSoon(std::string why) {
+    const std::scoped_lock lock(soonMutex_);
+    if (!soon_.empty()) return false;
+    soon_ = std::move(why);
+    return true;
+}
+
+bool Runtime::FailNow() {
+    std::string why;
+    {
+        const std::scoped_lock lock(soonMutex_);
+        why = soon_;
+    }
+    if (why.empty()) return false;
+    Fail(std::move(why));
+    return true;
 }
 
 void Stop(std::string why) {

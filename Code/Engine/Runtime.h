@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,7 +36,12 @@ public:
     // Ends a run that cannot go on: `beforeFailing` runs once, then no further frame is played, and the host exits
     // with this line.
     void Fail(std::string why);
+    // The same from where the run cannot be left at once, such as the drawing of a frame or another thread: the run
+    // fails at the start of its next step, or at its quit. Only the first is taken, and is then true. Any thread.
+    bool FailSoon(std::string why);
     const std::string& Failure() const { return failure_; }
+    // From the start of Fail on, while `beforeFailing` runs too.
+    bool Failing() const { return failing_ || !failure_.empty(); }
     // Set by the game, to save what can be saved.
     std::function<void()> beforeFailing;
 
@@ -62,6 +68,8 @@ private:
     static size_t NextSlot();
     void Keep(Kept kept);
     void PlayStep(float seconds);
+    // Fails with what FailSoon was told, if anything.
+    bool FailNow();
 
     static inline Runtime* current_ = nullptr;
     Platform& platform_;
@@ -69,6 +77,8 @@ private:
     std::vector<Kept> services_;
     std::string failure_;
     bool failing_ = false;
+    std::mutex soonMutex_;
+    std::string soon_;
     double time_ = 0;
     float deltaTime_ = 0;
     long frame_ = 0;

@@ -12,8 +12,11 @@
 #include "Framework/ScreenViews/IScreenView.h"
 #include "Framework/Tools/VnDebug.h"
 #include "Framework/UI/UIManager.h"
+#include "Game/Data/CardsData.h"
+#include "Game/Data/DataAsset.h"
 #include "Game/Data/Rows.h"
 #include "Game/Data/SaveReport.h"
+#include "Game/Data/Storage.h"
 #include "Game/Managers/AnalysicManager.h"
 #include "Game/Managers/AudioManager.h"
 #include "Game/Managers/FBManager.h"
@@ -163,6 +166,8 @@ void Start(StartOptions options) {
     VnLauncher::GetHooks().CheckDatabase = Data::CheckTables;
     // A run that cannot go on saves as a quit would, unless its saves are not its own to write.
     Runtime::Current().beforeFailing = [] {
+        // One that fails while the world is built from the progress has not read the cards yet, which a quit would.
+        if (Live<DataAsset>::Loaded() && SavesMayBeWritten()) CardsData::Instance();
         if (SavesCanBeKept()) Service<Scene>().NotifyQuit();
     };
     // The game relies on every asset of its own, so it does not begin with a part of them.

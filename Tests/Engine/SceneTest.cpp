@@ -15,7 +15,10 @@ using testing::HasSubstr;
 
 struct Witness : Behaviour {
     void Say(std::string_view hook) const { Log("{} {}", GetNode().name, hook); }
-    void Load(Settings& settings) override { settings.Read("friend", other); }
+    void Load(Settings& settings) override {
+        settings.Read("friend", other);
+        settings.Read("count", count);
+    }
     void Awake() override { Say("wake"); }
     void OnEnable() override { Say("enable"); }
     void Start() override { Say("start"); }
@@ -26,6 +29,7 @@ struct Witness : Behaviour {
     void OnQuit() override { Say("quit"); }
 
     Handle<Witness> other;
+    int count = -1;
 };
 
 class SceneTest : public EngineTest {
@@ -261,6 +265,39 @@ TEST_F(SceneTest, ARoutineKeepsTimeAndCanStopItself) {
     Wait(5);
     EXPECT_EQ(steps, 600);
     EXPECT_FALSE(Service<Routines>().IsRunning(id));
+}
+
+// A routine that stops the run, or only fails it, leaves the rest of its frame undone, and the end of the run resumes
+// no routine: what they would come back to, the scene and the windows, is being taken down.
+TEST_F(SceneTest, NothingOfAFailedRunGoesOnAfterTheStop) {
+    for (const bool leaves : {true, false}) {
+        SCOPED_TRACE(leaves ? "stopped" : "failed");
+        const Object window;  // outside the scene, as a window or a manager is
+        int failing = 0, others = 0;
+        StartRoutine(window, Count(&failing, [leaves] {
+                         if (leaves) Stop("damaged");
+                         Runtime::Current().Fail("damaged");
+                     }));
+        StartRoutine(window, Count(&others, [] {}));
+        Wait(1.5f);
+        EXPECT_EQ(failing, 1);
+        EXPECT_EQ(others, 0) << "the rest of the frame is left";
+        EXPECT_EQ(runtime->Failure(), "damaged");
+        runtime.reset();
+        EXPECT_EQ(others, 0) << "the end of the run resumed it";
+        runtime.emplace(platform);
+    }
+}
+
+// A whole number that an int cannot hold is refused as a text is, never cut down to another.
+TEST_F(SceneTest, AWholeNumberBeyondAnIntIsRefusedAsAWrongTypeIs) {
+    for (const char* given : {"1099511627776", "-4294967296", "\"7\""}) {
+        SCOPED_TRACE(given);
+        const Node& node = Make(fmt::format(R"({{"Witness": {{"count": {}}}}})", given));
+        EXPECT_EQ(node.Get<Witness>().count, -1);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"count\" of  must be a whole number")));
+    }
+    EXPECT_EQ(Make(R"({"Witness": {"count": 2147483647}})").Get<Witness>().count, 2147483647);
 }
 
 TEST_F(SceneTest, OverlapQueriesSeeShapesByLayer) {

@@ -218,7 +218,7 @@ TEST_F(DatabaseTest, TheHotfixHelperMakesRowsOnlyWhileItRuns) {
 
 TEST_F(DatabaseTest, WhatIsWrittenReadsBackAndAFailedInsertLeavesNothing) {
     const std::string file = folder + "/new.db";
-    SQLiteService service(SQLiteConnection::Open(file));
+    SQLiteService service(SQLiteConnection::Open(file, SQLiteConnection::Access::Write));
     ASSERT_TRUE(service.CreateDB<Goods>());
     EXPECT_TRUE(service.InsertTable<Goods>({{1, "Pin", {0.5f, 3}}, {2, "Cork", {}}}));
     EXPECT_FALSE(service.InsertTable<Goods>({{3, "Cap", {}}, {1, "Pin again", {}}}));

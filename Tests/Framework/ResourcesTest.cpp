@@ -49,19 +49,27 @@ TEST_F(ResourcesTest, ABundleStaysUntilItsLastUseEnds) {
     EXPECT_THAT(UseCounts(), IsEmpty());
 }
 
-TEST_F(ResourcesTest, AnUnlistedPathOrATruncatedBundleGivesAnErrorAndNothing) {
+TEST_F(ResourcesTest, AnUnlistedPathGivesAnErrorAndNothingAndATruncatedBundleStopsTheRun) {
     Truncate(BundleFile(kRow));
     Launch();
     EXPECT_EQ(VnResources::Load<Sprite>("image/dots/9"), nullptr);
     EXPECT_THAT(TakeErrors(), ElementsAre("【config】不存在资源:image/dots/9"));
 
+    // Loaded in the background, it ends the run in the frame that finds it, and the caller is not called back.
+    const std::string why = "The bundle " + BundleFile(kRow) + " is missing or damaged";
     int callbacks = 0;
-    VnResources::AsyncLoad<Template>(kRow, [&](const auto& loaded) { callbacks += loaded == nullptr; });
+    VnResources::AsyncLoad<Template>(kRow, [&](const auto&) { ++callbacks; });
     Frames(10);
-    EXPECT_EQ(callbacks, 1);
-    EXPECT_THAT(TakeErrors(), Contains("ab资源为空:" + BundleFile(kRow)));
-    EXPECT_EQ(VnResources::Load<Template>(kRow), nullptr);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(BundleFile(kRow))));
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_EQ(Runtime::Current().Failure(), why);
+    EXPECT_THAT(TakeErrors(), ElementsAre(why));
+
+    // Loaded at once, it leaves the caller too.
+    Restart();
+    Launch();
+    EXPECT_THROW(VnResources::Load<Template>(kRow), Stopped);
+    EXPECT_EQ(Runtime::Current().Failure(), why);
+    EXPECT_THAT(TakeErrors(), ElementsAre(why));
 }
 
 TEST_F(ResourcesTest, NoPathOfThePackageLeadsOutOfIt) {
@@ -81,8 +89,8 @@ TEST_F(ResourcesTest, NoPathOfThePackageLeadsOutOfIt) {
     std::filesystem::remove(BundleFile(kRow));
     std::filesystem::create_symlink(outside, BundleFile(kRow));
     Launch();
-    EXPECT_EQ(VnResources::Load<Template>(kRow), nullptr);
-    EXPECT_FALSE(TakeErrors().empty());
+    EXPECT_THROW(VnResources::Load<Template>(kRow), Stopped);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("lies outside the package")));
 }
 
 TEST_F(ResourcesTest, GroupsRunInTurnAndOnlyAWaitingOneCanBeCancelled) {
@@ -135,8 +143,11 @@ TEST_F(ManifestTest, ALaterItemWinsAndAHashCannotLeaveTheFolder) {
         R"([{"Name": "n", "Hash": "old"}, {"Name": "n", "Hash": "c", "Package": "", "Type": 1, "Depend": ["a", "b"]}])");
     EXPECT_THAT(manifest->GetDirectDependenciesByName("n"), ElementsAre("a", "b", "c"));
     EXPECT_THAT(manifest->GetDirectDependenciesByHash("old"), ElementsAre("old"));
-    for (const char* text : {"", "{}", "[1]", R"([{"Name": "n", "Hash": "../x"}])",
-                             R"([{"Name": "n", "Hash": "h", "Depend": ["/etc/x"]}])"})
+    for (const char* text :
+         {"", "{}", "[1]", R"([{"Name": "n", "Hash": "../x"}])",
+          R"([{"Name": "n", "Hash": "h", "Depend": ["/etc/x"]}])", R"([{"Name": "n", "Hash": "h", "Type": "1"}])",
+          R"([{"Name": "n", "Hash": "h", "Type": 5}])", R"([{"Name": "n", "Hash": "h", "Type": -1}])",
+          R"([{"Name": "n", "Hash": "h", "Type": 4294967297}])"})
         EXPECT_FALSE(ManifestConfig::Parse(text)) << text;
 }
 

@@ -121,7 +121,10 @@ struct CarelessProps : PropsOf<CarelessProps> {
     }
 };
 
-struct Careless : AWindow<CarelessProps> {
+struct Careless : AWindow<CarelessProps> {};
+
+// Its template has no such node, and a text where it wants a button.
+struct Unfit : AWindow<CarelessProps> {
     Field<Node> missing{this, "nowhere"};
     Field<Button> title{this, "title"};
 };
@@ -160,6 +163,7 @@ protected:
         program.Add(Window<Shop>(Win_Shop, "UIPrefab/Shop"));
         program.Add(Window<Panel>(Win_Bag, "UIPrefab/Row"));
         program.Add(Window<Careless>(Win_Set, "UIPrefab/Shop"));
+        program.Add(Window<Unfit>(Win_Quest, "UIPrefab/Shop"));
         program.Add(Window<Shop>(Win_AD, "UIPrefab/Unlisted"));
         program.GetText = [](const std::string& key) { return key == "UI180" ? "Store" : ""; };
         Launch();
@@ -371,8 +375,14 @@ TEST_F(WindowsTest, ABadBindingIsLoggedAndTheOthersStillApply) {
     window.SetProps(std::make_shared<RowProps>());
     EXPECT_EQ(window.Transform->At("title").Get<Text>().text, "shown");
     EXPECT_THAT(TakeErrors(),
-                ElementsAre(HasSubstr("Careless - nowhere"), "节点没有对应组件：type【Engine::Button】 - title",
-                            "节点不存在:nowhere  -CarelessProps", "State不存在字段:lost", "类型转换失败:RowProps"));
+                ElementsAre("节点不存在:nowhere  -CarelessProps", "State不存在字段:lost", "类型转换失败:RowProps"));
+}
+
+TEST_F(WindowsTest, AFieldThatItsTemplateCannotFillIsLoggedAndStopsTheRun) {
+    EXPECT_THROW(windows.LoadWindow(Win_Quest), Stopped);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("Unfit - nowhere"), "节点没有对应组件：type【Engine::Button】 - title"));
+    EXPECT_THAT(Runtime::Current().Failure(), HasSubstr("Unfit has nothing fit for nowhere"));
 }
 
 TEST_F(WindowsTest, AnIButtonIsGreyWhilePressedAndFiresOnceForATap) {

@@ -59,6 +59,9 @@ TEST_F(ServerConfigTest, OnlyASoundReplyThatComesInTimeMovesTheRoots) {
         {"out of range", 200, R"({"ArtRoot": 7, "Port": 2})", 0, 2, false, "ArtRoot of 7 is not used; 2 stays"},
         {"of another type", 200, R"({"ArtRoot": "1", "Port": 2})", 0, 2, false, "ArtRoot"},
         {"negative", 200, R"({"CodeRunMode": -1, "Port": 2})", 0, 2, false, "CodeRunMode"},
+        {"beyond an int", 200, R"({"ArtRoot": 1, "Port": 1099511627776})", 0.05f, 1, true,
+         "Port of 1099511627776 is not used; 1 stays"},
+        {"an enum beyond an int", 200, R"({"ArtRoot": 4294967297, "Port": 2})", 0, 2, false, "ArtRoot of 4294967297"},
         {"empty", 200, "", 0, 1, false, nullptr},
     };
     for (const auto& [name, status, body, delay, port, rootsMove, error] : cases) {

@@ -178,9 +178,12 @@ TEST_F(SmallPackage, ADamagedBundleIsRefusedAndStopsTheRun) {
     const std::string whole = ReadFile(file);
     const auto load = [&] {
         runtime.emplace(platform);
-        const auto bundle = Engine::Bundle::Open(file);
-        const auto sprite = bundle ? bundle->LoadSprite("kit/dot") : nullptr;
-        return sprite ? sprite->texture->Decode() : std::vector<std::uint8_t>();
+        try {
+            const auto sprite = Engine::Bundle::Open(file)->LoadSprite("kit/dot");
+            return sprite ? sprite->texture->Decode() : std::vector<std::uint8_t>();
+        } catch (const Engine::Stopped&) {
+            return std::vector<std::uint8_t>();
+        }
     };
     ASSERT_FALSE(load().empty());
     EXPECT_EQ(runtime->Failure(), "");
@@ -191,13 +194,14 @@ TEST_F(SmallPackage, ADamagedBundleIsRefusedAndStopsTheRun) {
             WriteFile(file, damaged);
             EXPECT_TRUE(load().empty()) << "damaged at " << at;
             EXPECT_EQ(TakeErrors().size(), 1u) << "damaged at " << at;
-            EXPECT_EQ(runtime->Failure(), "The bundle " + file.string() + " is damaged") << "damaged at " << at;
+            EXPECT_EQ(runtime->Failure(), "The bundle " + file.string() + " is missing or damaged")
+                << "damaged at " << at;
         }
     }
     WriteFile(file, whole);
     EXPECT_FALSE(load().empty());
     fs::remove(file);
-    EXPECT_FALSE(Resources::Load<Sprite>("kit/dot"));
+    EXPECT_THROW(Resources::Load<Sprite>("kit/dot"), Engine::Stopped);
     EXPECT_EQ(TakeErrors().size(), 1u);
 }
 

@@ -59,10 +59,10 @@ private:
 
 }  // namespace
 
-std::shared_ptr<Archive> Archive::Open(std::string bytes, std::string label) {
-    std::shared_ptr<Archive> archive(new Archive(std::move(bytes), std::move(label)));
+std::shared_ptr<Archive> Archive::Open(std::string bytes, std::string label, Logging logging) {
+    std::shared_ptr<Archive> archive(new Archive(std::move(bytes), std::move(label), logging));
     if (!archive->names_.empty()) return archive;
-    LogError("the bundle {} is damaged", archive->label_);
+    if (logging == Logs) LogError("the bundle {} is damaged", archive->label_);
     return nullptr;
 }
 
@@ -99,7 +99,8 @@ bool Archive::IsSound(const std::string& file) {
     return count == 0 && digest.Hex() == std::filesystem::path(file).filename().string();
 }
 
-Archive::Archive(std::string bytes, std::string label) : bytes_(std::move(bytes)), label_(std::move(label)) {
+Archive::Archive(std::string bytes, std::string label, Logging logging)
+    : bytes_(std::move(bytes)), label_(std::move(label)), logging_(logging) {
     zip_source_t* source = zip_source_buffer_create(bytes_.data(), bytes_.size(), 0, nullptr);
     zip_ = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, nullptr);
     if (!zip_) zip_source_free(source);

@@ -13,11 +13,11 @@ namespace Engine {
 
 class Archive {
 public:
-    // Null, with a logged error, when the bytes are no zip file with at least one entry. `label` names it in the log.
-    static std::shared_ptr<Archive> Open(std::string bytes, std::string label);
-    // The same for a file whose bytes have been found sound: its entries are read from it as they are asked for. A
-    // quiet one logs nothing, and may be used on another thread.
+    // A quiet one logs nothing, and may be used on another thread.
     enum Logging { Logs, Quiet };
+    // Null, with a logged error, when the bytes are no zip file with at least one entry. `label` names it in the log.
+    static std::shared_ptr<Archive> Open(std::string bytes, std::string label, Logging logging = Logs);
+    // The same for a file whose bytes have been found sound: its entries are read from it as they are asked for.
     static std::shared_ptr<Archive> OpenFile(const std::string& file, Logging logging = Logs);
 
     // The name of a bundle with these bytes: the first 20 hexadecimal digits of their SHA-256 digest.
@@ -38,7 +38,7 @@ public:
     std::optional<std::string> Read(const std::string& name, size_t offset, size_t size) const;
 
 private:
-    Archive(std::string bytes, std::string label);
+    Archive(std::string bytes, std::string label, Logging logging);
     Archive(int descriptor, std::string label, Logging logging);
     void ListNames();
     void LogUnread(const std::string& name) const;

@@ -165,21 +165,20 @@ private:
     std::string_view rest_;
 };
 
+// The package's files are all the game's own: one that cannot be opened or read, or does not hold what its name and
+// the index say, ends the run at once, with one line, rather than leaving the caller to go on without it.
+[[noreturn]] void StopDamaged(const std::string& file) {
+    const std::string why = "The bundle " + file + " is missing or damaged";
+    // What a run that has failed still does, such as its save, tells nothing new.
+    if (!Runtime::Current().Failing()) LogError("{}", why);
+    Stop(why);
+}
+
 // A file that was not checked before is read whole, and stops the run when it is not what its name says.
 std::shared_ptr<Archive> OpenUnchecked(const std::string& file) {
-    std::string error;
-    std::optional<std::string> bytes = Files::Read(file, &error);
-    if (!bytes) {
-        LogError("the bundle {} cannot be opened: {}", file, error);
-        return nullptr;
-    }
-    if (Archive::HashOf(*bytes) != std::filesystem::path(file).filename().string()) {
-        const std::string why = "The bundle " + file + " is damaged";
-        LogError("{}", why);
-        Runtime::Current().Fail(why);
-        return nullptr;
-    }
-    return Archive::Open(std::move(*bytes), file);
+    std::optional<std::string> bytes = Files::Read(file);
+    if (!bytes || Archive::HashOf(*bytes) != std::filesystem::path(file).filename().string()) StopDamaged(file);
+    return Archive::Open(std::move(*bytes), file, Archive::Quiet);
 }
 
 }  // namespace
@@ -224,8 +223,9 @@ std::shared_ptr<Bundle> Bundle::Open(const std::string& file) {
     const std::string key = KeyOf(file);
     std::weak_ptr<Bundle>& known = open.byFile[key];
     if (std::shared_ptr<Bundle> bundle = known.lock()) return bundle;
-    std::shared_ptr<Archive> archive = open.sound.contains(key) ? Archive::OpenFile(file) : OpenUnchecked(file);
-    if (!archive) return nullptr;
+    std::shared_ptr<Archive> archive =
+        open.sound.contains(key) ? Archive::OpenFile(file, Archive::Quiet) : OpenUnchecked(file);
+    if (!archive) StopDamaged(file);
     auto bundle = std::make_shared<Bundle>(std::move(archive));
     known = bundle;
     return bundle;
@@ -248,23 +248,30 @@ std::shared_ptr<void> Bundle::LoadAs(const std::string& assetName, std::string_v
     if (std::optional<std::string> bytes = archive_->Read(assetName)) {
         try {
             asset = decode(std::move(*bytes));
-        } catch (const std::exception& error) {
-            LogError("{} of the bundle {} cannot be decoded: {}", assetName, archive_->Label(), error.what());
+        } catch (const std::exception&) {
+            // Told below.
         }
     }
-    if (kept && asset) Service<OpenBundles>().kept->Keep(key, asset);
+    if (!asset) StopDamaged(archive_->Label());
+    if (kept) Service<OpenBundles>().kept->Keep(key, asset);
     return assets_[assetName] = asset;
 }
 
 std::shared_ptr<Sprite> Bundle::LoadSprite(const std::string& path) {
-    if (!std::exchange(atlasRead_, true) && AssetNames().back().ends_with(kAtlasExtension)) ReadAtlas();
+    const bool atlas = AssetNames().back().ends_with(kAtlasExtension);
+    if (!std::exchange(atlasRead_, true) && atlas) ReadAtlas();
     const auto found = sprites_.find(path);
-    return found == sprites_.end() ? nullptr : found->second;
+    if (found != sprites_.end()) return found->second;
+    // Only the sprites of an atlas are asked of it, so one that lacks the sprite is another atlas than it should be.
+    if (atlas) StopDamaged(archive_->Label());
+    return nullptr;
 }
 
 // The index has a line "page WIDTH HEIGHT" for each entry before it, then "sprite PAGE PIXELS SIZE PIVOT BORDER PATH".
 void Bundle::ReadAtlas() {
-    const std::string text = archive_->Read(AssetNames().back()).value_or("");
+    const std::optional<std::string> read = archive_->Read(AssetNames().back());
+    if (!read) StopDamaged(archive_->Label());
+    const std::string& text = *read;
     IndexReader index(text);
     std::vector<std::shared_ptr<Texture>> pages;
     const auto readPage = [&] {
@@ -276,6 +283,7 @@ void Bundle::ReadAtlas() {
             return archive->Read(name, offset, size);
         };
         pages.push_back(std::make_shared<Texture>(width, height, Texture::RangeReader(read)));
+        pages.back()->source = archive_->Label();
         return true;
     };
     const auto readSprite = [&] {
@@ -292,9 +300,7 @@ void Bundle::ReadAtlas() {
         return true;
     };
     for (std::string_view kind = index.Word(); !kind.empty(); kind = index.Word()) {
-        if (kind == "page" ? readPage() : readSprite()) continue;
-        LogError("the atlas of the bundle {} is damaged", archive_->Label());
-        return;
+        if (!(kind == "page" ? readPage() : readSprite())) StopDamaged(archive_->Label());
     }
 }
 

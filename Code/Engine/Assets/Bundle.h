@@ -25,10 +25,9 @@ class Archive;
 
 class Bundle {
 public:
-    // Null, with a logged error, when the file is missing or damaged. Whoever opens the same file shares one bundle,
-    // which is unloaded when the last of them lets go.
-    // A file that FindDamaged has not found sound is read whole and checked against its name; when it fails that, the
-    // run fails too.
+    // Whoever opens the same file shares one bundle, which is unloaded when the last of them lets go. A file that is
+    // missing or damaged stops the run, with one line: the package holds nothing that the game can do without.
+    // A file that FindDamaged has not found sound is read whole and checked against its name first.
     static std::shared_ptr<Bundle> Open(const std::string& file);
     // Checks the files against their names, several at once, and remembers those that are sound, so that they are
     // then read only as far as they are used. The first file that is missing or damaged; empty when there is none.
@@ -67,7 +66,8 @@ public:
         }
     }
 
-    // The sprite of this bundle's atlas with the given asset path; null when there is none.
+    // The sprite of this bundle's atlas with the given asset path; null when the bundle holds no atlas. An atlas that
+    // lacks it, or cannot be read, is damaged, and stops the run; so does an asset that cannot be read or decoded.
     std::shared_ptr<Sprite> LoadSprite(const std::string& path);
 
 private:

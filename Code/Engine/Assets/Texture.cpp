@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Runtime.h"
 
 namespace Engine {
 
@@ -37,7 +38,13 @@ std::optional<std::string> Texture::Packed(Tile tile) const {
 }
 
 void Texture::SetDamaged() const {
-    if (!std::exchange(damaged_, true)) LogError("a texture of {} x {} pixels is damaged", width, height);
+    if (std::exchange(damaged_, true)) return;
+    const std::string why = source.empty() ? fmt::format("A picture of {} x {} pixels is damaged", width, height)
+                                           : "The bundle " + source + " is missing or damaged";
+    // Found while a frame is drawn: the run ends before the next, with the first such line.
+    if (!Runtime::Exists()) return LogError("{}", why);
+    Runtime& runtime = Runtime::Current();
+    if (!runtime.Failing() && runtime.FailSoon(why)) LogError("{}", why);
 }
 
 bool Texture::Decode(Tile tile, Tile::Pixels& pixels) const {

@@ -22,7 +22,7 @@ public:
     Texture(int width, int height, RangeReader read);
 
     TileGrid Grid() const { return {width, height}; }
-    // False for a tile that shows nothing. A damaged page is logged once, and is clear from then on.
+    // False for a tile that shows nothing. A damaged page is logged once, is clear from then on, and fails the run.
     bool Decode(Tile tile, Tile::Pixels& pixels) const;
     // Decode in two steps, so that UnpackTile may run on another thread: the tile's bytes, empty for a tile that shows
     // nothing and none for a damaged page; and, if they do not unpack, the news that the page is damaged.
@@ -33,6 +33,8 @@ public:
 
     const int width;
     const int height;
+    // The file of the bundle that holds it, for the news that it is damaged.
+    std::string source;
     // The renderer's note of where it keeps the tiles.
     mutable std::shared_ptr<void> handle;
 

@@ -183,6 +183,11 @@ int Value::AsInt(int fallback) const {
     return std::in_range<int>(wide) ? static_cast<int>(wide) : fallback;
 }
 
+std::optional<int> Value::ToInt() const {
+    if (IsInteger() && std::in_range<int>(integer_)) return static_cast<int>(integer_);
+    return std::nullopt;
+}
+
 std::int64_t Value::AsInt64(std::int64_t fallback) const {
     if (IsInteger()) return integer_;
     return IsNumber() && std::abs(real_) < 0x1p63 ? static_cast<std::int64_t>(real_) : fallback;

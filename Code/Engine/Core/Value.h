@@ -49,6 +49,8 @@ public:
 
     bool AsBool(bool fallback = false) const;
     int AsInt(int fallback = 0) const;  // the fallback also when the number does not fit
+    // The whole number, when it is one and an int holds it: a reader that must refuse what does not fit asks this.
+    std::optional<int> ToInt() const;
     std::int64_t AsInt64(std::int64_t fallback = 0) const;
     float AsFloat(float fallback = 0) const;
     double AsDouble(double fallback = 0) const;

@@ -32,8 +32,10 @@ bool Routines::IsRunning(RoutineId id) const {
 
 void Routines::Step() {
     const double now = Time() + kTimeSlack;
-    const long frame = Runtime::Current().Frame();
-    for (size_t i = 0; i < entries_.size(); ++i) {
+    const Runtime& runtime = Runtime::Current();
+    const long frame = runtime.Frame();
+    // One that fails the run ends the step: the others would come back to what the failure left undone.
+    for (size_t i = 0; i < entries_.size() && runtime.Failure().empty(); ++i) {
         const Entry& entry = entries_[i];
         if (entry.wakeTime <= now && entry.lastFrame != frame && entry.owner) Resume(i);
     }
@@ -43,11 +45,24 @@ void Routines::Step() {
 // By index, because the routine may start others and so move the entries.
 void Routines::Resume(size_t index) {
     const auto frame = entries_[index].routine.frame_;
-    frame.resume();
+    try {
+        frame.resume();
+    } catch (...) {
+        // A routine that throws, as one that stops the run does, is over: its frame cannot be resumed again.
+        entries_[index].owner = {};
+        throw;
+    }
     Entry& entry = entries_[index];
     if (frame.done()) entry.owner = {};
     entry.wakeTime = Time() + frame.promise().wait;
     entry.lastFrame = Runtime::Current().Frame();
+}
+
+void Routines::Clear() {
+    // Apart first, for what a routine's frame holds may end more as it goes.
+    std::vector<Entry> ended = std::move(entries_);
+    entries_.clear();
+    ended.clear();
 }
 
 RoutineId StartRoutine(Owner owner, Routine routine) {

@@ -63,6 +63,8 @@ public:
     void Stop(RoutineId id);
     bool IsRunning(RoutineId id) const;
     void Step();
+    // Ends every routine where it waits, without resuming it, as the run does when it ends.
+    void Clear();
 
 private:
     struct Entry {

@@ -80,7 +80,8 @@ void Scene::StartBehaviours() {
 
 void Scene::Update() {
     StartBehaviours();
-    for (size_t i = 0; i < updating_.size(); ++i) {
+    const Runtime& runtime = Runtime::Current();
+    for (size_t i = 0; i < updating_.size() && runtime.Failure().empty(); ++i) {
         // One that has ended, stopped or no longer updates has also said so by Stopped or below.
         if (updating_[i].idle) continue;
         Behaviour* behaviour = updating_[i].behaviour;

@@ -51,7 +51,11 @@ bool Settings::Read(std::string_view key, bool& target) {
 }
 
 bool Settings::Read(std::string_view key, int& target) {
-    const Value* value = TakeIf(key, IsNumber, "must be a whole number");
+    // A whole number that an int cannot hold is refused as a text would be, never cut down to another.
+    const auto fits = [](const Value& value) {
+        return !value.IsInteger() ? value.IsNumber() : value.ToInt() != std::nullopt;
+    };
+    const Value* value = TakeIf(key, fits, "must be a whole number");
     if (value) target = value->AsInt();
     return value != nullptr;
 }

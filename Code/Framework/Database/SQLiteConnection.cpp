@@ -7,6 +7,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Value.h"
+#include "Engine/Runtime.h"
 #include "Framework/Basics.h"
 
 namespace Framework {
@@ -56,16 +57,39 @@ void ReadRow(sqlite3_stmt* statement, const Columns& row) {
 
 }  // namespace
 
-std::shared_ptr<SQLiteConnection> SQLiteConnection::Open(const std::string& path) {
+std::shared_ptr<SQLiteConnection> SQLiteConnection::Open(const std::string& path, Access access) {
     sqlite3* handle = nullptr;
-    const int status = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags = access == Access::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int status = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
     auto connection = std::make_shared<SQLiteConnection>(handle);
     if (status != SQLITE_OK) {
         LogError("Cannot open the database {}: {}", path, sqlite3_errstr(status));
         return nullptr;
     }
-    // SQLite does not look at the file until a statement needs it.
+    // SQLite does not look at the file until a statement needs it. The tables are read at start, and a damaged page
+    // would only be found by the read that comes to it, in the middle of play.
+    if (access == Access::Read) {
+        const std::string fault = connection->Check();
+        if (!fault.empty()) LogError("The database {} is damaged: {}", path, fault);
+        return fault.empty() ? connection : nullptr;
+    }
     return connection->Execute("select count(*) from sqlite_master") ? connection : nullptr;
+}
+
+std::string SQLiteConnection::Check() {
+    sqlite3_stmt* statement = nullptr;
+    int status = sqlite3_prepare_v2(handle_, "pragma quick_check", -1, &statement, nullptr);
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, &sqlite3_finalize);
+    std::string said;
+    while (status == SQLITE_OK || status == SQLITE_ROW) {
+        status = sqlite3_step(statement);
+        if (status == SQLITE_ROW && said.empty()) {
+            const unsigned char* text = sqlite3_column_text(statement, 0);
+            said = text ? reinterpret_cast<const char*>(text) : "";
+        }
+    }
+    if (status != SQLITE_DONE) return sqlite3_errmsg(handle_);
+    return said == "ok" ? "" : said;
 }
 
 bool SQLiteConnection::Execute(const std::string& sql, const std::vector<SqlArgument>& arguments,
@@ -83,8 +107,16 @@ bool SQLiteConnection::Execute(const std::string& sql, const std::vector<SqlArgu
         status = sqlite3_step(statement);
         if (status == SQLITE_ROW && addRow) ReadRow(statement, addRow());
     }
-    if (status != SQLITE_DONE) LogError("{}: {}", sqlite3_errmsg(handle_), sql);
-    return status == SQLITE_DONE;
+    if (status == SQLITE_DONE) return true;
+    // A file that is damaged is not the database that the game was built with, whatever it still holds.
+    if ((status & 0xff) == SQLITE_CORRUPT || (status & 0xff) == SQLITE_NOTADB) {
+        const std::string why = fmt::format("The database {} is damaged: {}", sqlite3_db_filename(handle_, "main"),
+                                            sqlite3_errmsg(handle_));
+        LogError("{}", why);
+        Engine::Stop(why);
+    }
+    LogError("{}: {}", sqlite3_errmsg(handle_), sql);
+    return false;
 }
 
 void SQLiteConnection::Close() {

@@ -17,9 +17,11 @@ using SqlArgument = std::variant<int, double, std::string>;
 
 class SQLiteConnection {
 public:
-    // Opens the file for reading and writing and creates it when it is missing.
+    // The game only reads its tables, from a file that must be there; the maintenance operations write, and make the
+    // file when it is missing.
+    enum class Access { Read, Write };
     // Null, after a logged error, when that fails or the file is no database.
-    static std::shared_ptr<SQLiteConnection> Open(const std::string& path);
+    static std::shared_ptr<SQLiteConnection> Open(const std::string& path, Access access = Access::Read);
 
     explicit SQLiteConnection(sqlite3* handle) : handle_(handle) {}
     SQLiteConnection(const SQLiteConnection&) = delete;
@@ -27,7 +29,7 @@ public:
     ~SQLiteConnection() { Close(); }
 
     // Runs one statement. Each row of its result is read into the columns that `addRow` returns.
-    // False, after a logged error, when it fails.
+    // False, after a logged error, when it fails; a file found damaged stops the run.
     bool Execute(const std::string& sql, const std::vector<SqlArgument>& arguments = {},
                  const std::function<Columns()>& addRow = {});
 
@@ -35,6 +37,9 @@ public:
     void Close();
 
 private:
+    // What is wrong with the file, or nothing.
+    std::string Check();
+
     sqlite3* handle_;
 };
 

@@ -19,7 +19,9 @@ public:
 
     static std::shared_ptr<SQLiteConnection> CreateConnetion(const std::string& path);
     // Leaves an empty database at the path.
-    static bool CreateDB(const std::string& path) { return CreateConnetion(path) != nullptr; }
+    static bool CreateDB(const std::string& path) {
+        return SQLiteConnection::Open(path, SQLiteConnection::Access::Write) != nullptr;
+    }
 
 private:
     Routine CopyAndOpen(Action onLoaded);

@@ -38,9 +38,11 @@ void ReadFields(GameConfig& config, auto&& read) {
     read("IsNeedNet", config.IsNeedNet);
 }
 
+// A number that the field cannot hold is refused as one of the wrong type is, never cut down to another.
 bool Assign(const Value& value, int& field) {
-    field = value.AsInt();
-    return value.IsInteger();
+    const std::optional<int> number = value.ToInt();
+    if (number) field = *number;
+    return number.has_value();
 }
 
 bool Assign(const Value& value, bool& field) {

@@ -3,6 +3,7 @@
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
+#include "Engine/Runtime.h"
 #include "Framework/Tools/VnApplication.h"
 #include "Framework/Tools/VnDebug.h"
 
@@ -24,12 +25,22 @@ std::string AssetBundleMgr::FindAsset(const std::string& res) const {
     return !Files::Exists(path) || Inside(secArtRootPath, res) ? path : "";
 }
 
+std::shared_ptr<Bundle> AssetBundleMgr::OpenBundle(const std::string& hash) const {
+    const std::string file = FindAsset(hash);
+    if (file.empty()) {
+        const std::string why = "The bundle " + hash + " lies outside the package";
+        LogError("{}", why);
+        Stop(why);
+    }
+    return Bundle::Open(file);
+}
+
 LoadedAsset AssetBundleMgr::Load(const std::string& path) {
     const auto hashes = config->Manifest.GetDirectDependenciesByName(path);
     if (hashes.empty()) return {};
     for (const std::string& listed : hashes) {
         const std::string hash = FileHashOf(listed);
-        AddAssetBundle(hash, assetbundleMap.contains(hash) ? nullptr : Bundle::Open(FindAsset(hash)));
+        AddAssetBundle(hash, assetbundleMap.contains(hash) ? nullptr : OpenBundle(hash));
     }
     return LoadFormAssetBundleByName(path);
 }

@@ -39,6 +39,9 @@ public:
     void AsyncLoadAssetBundle(const std::string& assetHash, bool isLoadObj, LoaderTaskGroup::TaskCallback callback);
 
 private:
+    // Stops the run when the file is missing, damaged or out of the art folders.
+    std::shared_ptr<Bundle> OpenBundle(const std::string& hash) const;
+
     // The hash of the bundle file that holds what the hash names: its package's, or its own.
     std::string FileHashOf(const std::string& hash) const;
     LoadedAsset LoadIfListed(const ManifestItem* item, const std::string& key);

@@ -80,14 +80,9 @@ Routine AssetBundleMgr::RunBundleTask(std::string assetHash, bool isLoadObj, Loa
     if (!assetbundleMap.contains(hash)) {
         lockset.insert(hash);
         co_await NextFrame();
-        const std::string file = FindAsset(hash);
-        auto bundle = Bundle::Open(file);
+        // A bundle that is missing or damaged ends the run here.
+        auto bundle = OpenBundle(hash);
         lockset.erase(hash);
-        if (!bundle) {
-            callback(LoadAssetState::Fail, {});
-            VnDebug::LogError("ab资源为空:" + file);
-            co_return;
-        }
         AddAssetBundle(hash, std::move(bundle));
     }
     callback(LoadAssetState::Success, isLoadObj ? LoadFormAssetBundle(assetHash) : LoadedAsset());

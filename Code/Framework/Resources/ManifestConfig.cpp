@@ -14,10 +14,18 @@ bool IsFileName(const std::string& hash) {
     return hash.find_first_of("/\\") == std::string::npos && hash != "." && hash != "..";
 }
 
+// A Type that is missing is Others; one that is no type, or a number that an int cannot hold, is refused.
+std::optional<ManifestItem::AssetTypeEnum> TypeOf(const Value& json) {
+    if (json.IsNull()) return ManifestItem::AssetTypeEnum::Others;
+    const std::optional<int> type = json.ToInt();
+    if (!type || *type < 0 || *type > static_cast<int>(ManifestItem::AssetTypeEnum::SpriteAtlas)) return std::nullopt;
+    return static_cast<ManifestItem::AssetTypeEnum>(*type);
+}
+
 std::optional<ManifestItem> ReadItem(const Value& json) {
-    if (!json["Name"].IsString() || !json["Hash"].IsString()) return std::nullopt;
-    ManifestItem item{json["Name"].AsString(), json["Hash"].AsString(), json["Package"].AsString(),
-                      static_cast<ManifestItem::AssetTypeEnum>(json["Type"].AsInt())};
+    const auto type = TypeOf(json["Type"]);
+    if (!json["Name"].IsString() || !json["Hash"].IsString() || !type) return std::nullopt;
+    ManifestItem item{json["Name"].AsString(), json["Hash"].AsString(), json["Package"].AsString(), *type};
     for (const Value& hash : json["Depend"].Items()) {
         if (!hash.IsString() || !IsFileName(hash.AsString())) return std::nullopt;
         item.Depend.push_back(hash.AsString());

@@ -7,6 +7,7 @@
 
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Runtime.h"
 
 namespace Host {
 
@@ -91,7 +92,13 @@ std::unique_ptr<Engine::Voice> Mixer::Play(const std::shared_ptr<const AudioClip
                                            float gain) {
     const auto track = std::make_shared<Track>(clip, offset, loop, gain);
     if (track->IsOver()) {
-        Engine::LogError("a sound clip cannot be decoded");
+        // Every clip of the package is a sound one, so this one is damaged.
+        const std::string why = "A sound clip of the package cannot be decoded";
+        if (!Engine::Runtime::Exists()) {
+            Engine::LogError("{}", why);
+        } else if (Engine::Runtime& runtime = Engine::Runtime::Current(); !runtime.Failing() && runtime.FailSoon(why)) {
+            Engine::LogError("{}", why);
+        }
         return nullptr;
     }
     const std::scoped_lock lock(mutex_);

@@ -409,14 +409,17 @@ TEST_F(TileCacheTest, TheSkyIsLeftOutOnlyUnderWhatHidesItAllOver) {
     }
 }
 
-TEST_F(TileCacheTest, ADamagedPageIsLoggedOnceAndLeftOut) {
+TEST_F(TileCacheTest, ADamagedPageIsLeftOutAndEndsTheRunAtItsNextStepWithOneLine) {
     const std::string table = packed.substr(0, TileGrid{kPixels, kPixels}.Count() * 4);
     for (const std::string& damaged : {std::string(), table, table + std::string(packed.size(), 'x')}) {
         packed = damaged;
         Show(700);
         EXPECT_EQ(LoadedByAFrame() + LoadedByAFrame(), 0);
-        EXPECT_EQ(TakeErrors().size(), 1u);
     }
+    EXPECT_EQ(TakeErrors().size(), 1u) << "the first is told";
+    EXPECT_EQ(runtime->Failure(), "") << "not while it draws";
+    runtime->Step();
+    EXPECT_EQ(runtime->Failure(), fmt::format("A picture of {0} x {0} pixels is damaged", kPixels));
 }
 
 // Stand-ins are unpacked on other threads while the frame is gathered. One that turns out damaged has been drawn, so
