@@ -86,7 +86,8 @@ TEST_F(DamageTest, TheCaptainSaysOnceWhatWasDoneToADamagedSaveInEachLanguage) {
     // The note shown, and what an error line names.
     const std::vector<std::tuple<Spoilt, const char*, const char*>> cases{
         {Spoilt::kField, "SaveMended", "Diamond"},
-        {Spoilt::kFile, "SaveLost", "Card-data.json"},
+        // Purchases begun afresh beside the progress kept are a mended save; a game begun afresh is told in the intro.
+        {Spoilt::kFile, "SaveMended", "Card-data.json"},
         {Spoilt::kFileBesideThePairBefore, "SaveWentBack", "Card-data.json"},
     };
     for (const Language language :

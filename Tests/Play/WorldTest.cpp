@@ -201,6 +201,56 @@ TEST_F(WorldTest, PlayBehindASetBackClockCountsOnce) {
     }
 }
 
+// Every start and every return of the focus goes on with each countdown where the time away left it, so that across
+// them each falls by the seconds that passed, once; the trip's event counts from the start, not from when the game is
+// shown.
+TEST_F(WorldTest, EachSecondCountsOnceAcrossStarts) {
+    const struct {
+        const char* name;
+        std::function<void()> play;
+    } cases[] = {
+        {"restarts", [&] { Restart(), Restart(), Restart(), Restart(); }},
+        {"short aways", [&] { Away(0), Wait(0.5), Away(0), Wait(0.5), Away(0), Wait(0.5), Away(0), Wait(0.5); }},
+        {"a restart after time away", [&] { Restart(605); }},
+        {"restarts after time away", [&] { Restart(605, 7), Restart(30, 3), Restart(1); }},
+        {"aways", [&] { Away(60), Wait(3), Away(0), Wait(2), Away(605), Wait(1); }},
+        {"aways and restarts", [&] { Away(30), Restart(), Away(0), Restart(45), Wait(2), Away(1), Restart(2, 1); }},
+    };
+    constexpr int kLeft = 100000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditSaves([](DataAsset& game, CardsData& cards) {
+            MiddleGame(game, cards);
+            game.SpeedUpTime = game.ButterflyTime = game.DragonflyTime = game.LadybirdTime = kLeft;
+            game.DiamondAdTime = game.LScenes.at(1).collecttime = kLeft;
+            game.LInsect.at(1).rate = kLeft;
+            game.shipdata = {.state = TripState::kTravelling,
+                             .islandid = 1,
+                             .step = TripStep::kEvent,
+                             .eventid1 = 1,
+                             .eventid2 = 2,
+                             .eventid = 1,
+                             .time = kLeft,
+                             .isshow = true,
+                             .total = kLeft};
+        });
+        Start();
+        const auto countdowns = [] {
+            const DataAsset& game = Saved();
+            return std::array{game.SpeedUpTime,   game.ButterflyTime,
+                              game.DragonflyTime, game.LadybirdTime,
+                              game.DiamondAdTime, game.LScenes[1].collecttime,
+                              game.shipdata.time, static_cast<int>(game.LInsect[1].rate)};
+        };
+        const std::int64_t start = GameManager::GetStamp(true);
+        const std::array left = countdowns();
+        c.play();
+        const int elapsed = static_cast<int>(GameManager::GetStamp(true) - start);
+        const std::array now = countdowns();
+        for (size_t i = 0; i < now.size(); ++i) EXPECT_EQ(left[i] - now[i], elapsed) << i;
+    }
+}
+
 TEST_F(WorldTest, AnAbsenceCountsWhenTheGameIsQuitWithoutFocus) {
     EditSaves(AfterTutorial);
     Start();

@@ -189,8 +189,9 @@ Found Look(std::string path, void (*check)(const Value&)) {
     found.why = std::move(error);
     if (found.Usable()) {
         const Value* stamp = json->Find("SaveStamp");
-        // A file of before the stamps, which has none, is older than all that have one.
-        const std::int64_t number = !stamp ? 0 : stamp->IsNumber() ? stamp->AsInt64(-1) : -1;
+        // A file of before the stamps, which has none, is older than all that have one. A save writes whole numbers: a
+        // fraction is damage, as a text is.
+        const std::int64_t number = !stamp ? 0 : stamp->IsInteger() ? stamp->AsInt64(-1) : -1;
         found.stamped = number >= 0 && number <= kLastStamp;
         found.stamp = found.stamped ? number : 0;
     }
@@ -301,11 +302,13 @@ void Choose(SaveState& state) {
         const bool ofTheSaves = file == &game || file == &cards;
         if (!file->Usable()) {
             if (!SetAside(file->path, file->why)) return;
-            if (ofTheSaves && source == Source::kNewGame) LoadedSaves().restarted = true;
         } else if (!SetAside(file->path, ofTheSaves ? why : "it is not the save before the one in use",
                              ofTheSaves ? level : Engine::LogLevel::Error)) {
             return;
         }
+        // A new game that sets a save aside begins without it, and says so; but for the first save of a game, cut
+        // short, which held nothing that the start lacks.
+        if (source == Source::kNewGame && !(ofTheSaves && file->Usable())) LoadedSaves().restarted = true;
         *file = {.path = file->path};
     }
 

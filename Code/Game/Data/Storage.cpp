@@ -10,6 +10,7 @@
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Platform.h"
+#include "Game/Data/DataAsset.h"
 #include "Game/Data/SaveReport.h"
 
 namespace Game {
@@ -115,8 +116,12 @@ void ReadSave(const std::string& path, const std::function<void(const Value&, Se
     if (!text) return KeepUntouched("Cannot read the save " + error);
 
     const std::optional<Value> json = Value::Parse(*text, &error);
+    // Without its Game-data a game begins afresh; without its Card-data, beside a Game-data that is kept, only the
+    // purchases and collections take their defaults, which is told as a mended save.
     const auto refuse = [&path](const std::string& why) {
-        if (SetAside(path, why)) LoadedSaves().restarted = true;
+        if (!SetAside(path, why)) return;
+        const bool progressLost = std::filesystem::path(path).filename() == DataAsset::kFileName;
+        (progressLost ? LoadedSaves().restarted : LoadedSaves().repaired) = true;
     };
     if (!json) return refuse(error);
     if (!json->IsMap()) return refuse("it is not a record");

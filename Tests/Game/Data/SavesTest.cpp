@@ -310,8 +310,11 @@ TEST_F(SavesTest, ADamagedSaveKeepsAllButWhatIsDamagedAndLeavesTheOtherFile) {
         EXPECT_EQ(TextOf(other), full.at(other));
         EXPECT_FALSE(std::filesystem::exists(PathOf(other + ".rejected-1")));
         EXPECT_EQ(runtime->Failure().empty(), save.outcome != Outcome::kNewer) << runtime->Failure();
-        EXPECT_EQ(LoadedSaves().repaired, save.outcome == Outcome::kMended);
-        EXPECT_EQ(LoadedSaves().restarted, save.outcome == Outcome::kRestarted);
+        // A game that keeps its progress, beside purchases begun afresh, is told as mended.
+        const bool progressLost = save.outcome == Outcome::kRestarted && save.file == kGame;
+        EXPECT_EQ(LoadedSaves().repaired,
+                  save.outcome == Outcome::kMended || (save.outcome == Outcome::kRestarted && !progressLost));
+        EXPECT_EQ(LoadedSaves().restarted, progressLost);
         switch (save.outcome) {
             case Outcome::kMended:
                 EXPECT_EQ(TextOf(save.file), save.text);
@@ -465,8 +468,9 @@ TEST_F(SavesTest, MutatedFilesLoadSoundlyAndOnlyWhatDoesNotParseIsMovedAside) {
         const bool asideKept = std::filesystem::remove(PathOf(file + ".rejected-1"));
         const bool fileKept = std::filesystem::remove(PathOf(file));
         ASSERT_EQ(TakeErrors().size(), asideKept ? 1u : 0u);
-        ASSERT_EQ(LoadedSaves().repaired, asideKept && fileKept);
-        ASSERT_EQ(LoadedSaves().restarted, asideKept && !fileKept);
+        // Purchases begun afresh beside the progress are told as a mended save.
+        ASSERT_EQ(LoadedSaves().repaired, asideKept && (fileKept || !game));
+        ASSERT_EQ(LoadedSaves().restarted, asideKept && !fileKept && game);
         ASSERT_TRUE(fileKept || asideKept);
         ASSERT_NO_THROW(UseIndexes());
         mended += LoadedSaves().repaired;

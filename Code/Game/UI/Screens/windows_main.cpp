@@ -47,6 +47,9 @@ void windows_main::Open() {
     if (UnlockedCount() > 0) StartCreature(WorldPart::kBee);
     game.RestoreInsects();
     ShipController::InScene().Init();
+    // The event goes on from where the world's catch-up left it, and not only once the game is shown, or the seconds
+    // of the loading would count neither as play nor as time away.
+    Service<TripClock>().Resume();
     Curtain().Get<Animator>().SetTrigger("enter");
     IEnumeratorTool::StartCoroutine(this, LoadGame());
 }
@@ -89,7 +92,6 @@ void windows_main::StartGame() {
     // The camera starts out locked. This comes before the HUD opens, which may bring up a popup that locks it again.
     GameManager::Inst().SetonCameraMove();
     ScreenViewManager::Inst().MainLayer->BeginNavTo(ScreenViewEnum::Game);
-    Service<TripClock>().Resume();
 }
 
 }  // namespace Game
