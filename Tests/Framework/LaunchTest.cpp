@@ -145,7 +145,8 @@ TEST_F(LaunchTest, AConfigurationKeepsTheCustomRootAndForcesTheFlagsOutsideTheEd
     EXPECT_FALSE(config.IsHotfix);
     EXPECT_TRUE(config.IsNeedNet);
 
-    for (const char* text : {"[]", "{", R"({"ArtRoot": "2"})", R"({"IsHotfix": 1})"})
+    for (const char* text : {"[]", "{", R"({"ArtRoot": "2"})", R"({"IsHotfix": 1})", R"({"SQLRoot": 3})",
+                             R"({"CodeRunMode": -1})", R"({"Port": 1099511627776})"})
         EXPECT_FALSE(GameConfig::Parse(text)) << text;
 }
 

@@ -62,9 +62,13 @@ std::optional<GameConfig> GameConfig::Parse(std::string_view text) {
     if (!json || !json->IsMap()) return std::nullopt;
     GameConfig config;
     bool fits = true;
-    ReadFields(config, [&](const char* key, auto& field, auto...) {
+    // A root or a mode that names none is refused as the server's copy refuses it.
+    ReadFields(config, [&](const char* key, auto& field, auto... last) {
         const Value& value = (*json)[key];
-        if (!value.IsNull() && !Assign(value, field)) fits = false;
+        if (value.IsNull()) return;
+        bool read = Assign(value, field);
+        if constexpr (sizeof...(last) > 0) read = read && field >= 0 && ((field <= last) && ...);
+        if (!read) fits = false;
     });
     return fits ? std::optional(config) : std::nullopt;
 }
