@@ -182,6 +182,15 @@ void* Lookup(const char* name) {
 
 }  // namespace Watch
 
+// What became of a growth, once it has ended or five seconds have passed.
+GlGraphics::Growth AwaitGrowth(GlGraphics& graphics, GlGraphics::TextureId texture) {
+    for (int wait = 0; graphics.Grown(texture) == GlGraphics::Growth::Growing; ++wait) {
+        if (wait == 5000) return GlGraphics::Growth::Growing;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return graphics.Grown(texture);
+}
+
 // It grows on a thread of its own, and keeps its pixels and what was updated meanwhile, which are drawn at once; no
 // texture is written in one context while the other has work on it under way. The driver may lack copies between
 // textures.
@@ -196,17 +205,10 @@ TEST(WindowTest, ATextureGrowsOnAThreadOfItsOwnAndKeepsItsPixelsAndItsUpdates) {
         }
         Window window(Vec2{1, 4}, true, Watch::Lookup);
         GlGraphics& graphics = window.GetGraphics();
-        const auto awaitGrowth = [&](GlGraphics::TextureId texture) {
-            for (int wait = 0; graphics.Grown(texture) == GlGraphics::Growth::Growing; ++wait) {
-                if (wait == 5000) return GlGraphics::Growth::Growing;
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-            return graphics.Grown(texture);
-        };
         // Once one texture has grown, the helper has also made the tile cache's first rows, and is free.
         const auto first = graphics.CreateGrowingTexture(GlGraphics::Format::Picture, 1, 2, 1);
         graphics.Grow(first);
-        ASSERT_EQ(awaitGrowth(first), GlGraphics::Growth::Grown);
+        ASSERT_EQ(AwaitGrowth(graphics, first), GlGraphics::Growth::Grown);
 
         const auto texture = graphics.CreateGrowingTexture(GlGraphics::Format::Picture, 1, 4, 2);
         const auto row = [&](int y, std::array<std::uint8_t, 3> color) {
@@ -240,7 +242,7 @@ TEST(WindowTest, ATextureGrowsOnAThreadOfItsOwnAndKeepsItsPixelsAndItsUpdates) {
         }
         row(1, {0, 0, 255});
         EXPECT_EQ(draw(2), (std::vector<std::uint8_t>{255, 0, 0, 0, 0, 255}));
-        EXPECT_EQ(awaitGrowth(texture), GlGraphics::Growth::Grown);
+        EXPECT_EQ(AwaitGrowth(graphics, texture), GlGraphics::Growth::Grown);
         EXPECT_EQ(graphics.TextureBytes(), 4u * 2 + 4u * 4);
         row(2, {255, 255, 255});
         row(3, {255, 255, 0});
@@ -256,16 +258,9 @@ TEST(WindowTest, TheTileCachesFirstRowsAreMadeAheadAndGrowLikeAnyOthers) {
     using Engine::TileCache;
     Window window(Vec2{2, 1}, true);
     GlGraphics& graphics = window.GetGraphics();
-    const auto awaitGrowth = [&](GlGraphics::TextureId texture) {
-        for (int wait = 0; graphics.Grown(texture) == GlGraphics::Growth::Growing; ++wait) {
-            if (wait == 5000) return GlGraphics::Growth::Growing;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return graphics.Grown(texture);
-    };
     const auto small = graphics.CreateGrowingTexture(GlGraphics::Format::Picture, 1, 2, 1);
     graphics.Grow(small);
-    EXPECT_EQ(awaitGrowth(small), GlGraphics::Growth::Grown);
+    EXPECT_EQ(AwaitGrowth(graphics, small), GlGraphics::Growth::Grown);
 
     const auto tiles = graphics.CreateGrowingTexture(GlGraphics::Format::Picture, TileCache::kSide, TileCache::kSide,
                                                      TileCache::kFirstRows);
@@ -292,7 +287,7 @@ TEST(WindowTest, TheTileCachesFirstRowsAreMadeAheadAndGrowLikeAnyOthers) {
     const std::vector<std::uint8_t> redAndBlue{255, 0, 0, 0, 0, 255};
     EXPECT_EQ(draw(), redAndBlue);
     graphics.Grow(tiles);
-    EXPECT_EQ(awaitGrowth(tiles), GlGraphics::Growth::Grown);
+    EXPECT_EQ(AwaitGrowth(graphics, tiles), GlGraphics::Growth::Grown);
     EXPECT_EQ(draw(), redAndBlue);
     EXPECT_EQ(graphics.TextureBytes(), 2u * 4 + 4u * TileCache::kSide * TileCache::kSide);
 }

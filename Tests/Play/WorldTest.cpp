@@ -18,6 +18,12 @@ class WorldTest : public PlayTest {
 protected:
     static DataAsset& Saved() { return DataAsset::Instance(); }
     static bool Shown(const Engine::ChildPath& part) { return WorldRoot().Child(part).Active(); }
+    // The cooldowns, a building's collectible and an egg, all with `left` seconds to go.
+    static void SetCountdowns(DataAsset& game, int left) {
+        game.SpeedUpTime = game.ButterflyTime = game.DragonflyTime = game.LadybirdTime = left;
+        game.DiamondAdTime = game.LScenes.at(1).collecttime = left;
+        game.LInsect.at(1).rate = static_cast<float>(left);
+    }
     // The tint that the first thing drawn at or under the node is drawn with.
     Engine::Color DrawnTint(std::string_view path) {
         const Engine::Node& node = Find(path);
@@ -128,9 +134,7 @@ TEST_F(WorldTest, EachAbsenceCountsOnce) {
         SCOPED_TRACE(c.name);
         EditSaves([](DataAsset& game, CardsData& cards) {
             MiddleGame(game, cards);
-            game.SpeedUpTime = game.ButterflyTime = game.DragonflyTime = game.LadybirdTime = kLeft;
-            game.DiamondAdTime = game.LScenes.at(1).collecttime = kLeft;
-            game.LInsect.at(1).rate = kLeft;
+            SetCountdowns(game, kLeft);
             game.OfflineTime.time = 0;
         });
         Start();
@@ -221,9 +225,7 @@ TEST_F(WorldTest, EachSecondCountsOnceAcrossStarts) {
         SCOPED_TRACE(c.name);
         EditSaves([](DataAsset& game, CardsData& cards) {
             MiddleGame(game, cards);
-            game.SpeedUpTime = game.ButterflyTime = game.DragonflyTime = game.LadybirdTime = kLeft;
-            game.DiamondAdTime = game.LScenes.at(1).collecttime = kLeft;
-            game.LInsect.at(1).rate = kLeft;
+            SetCountdowns(game, kLeft);
             game.shipdata = {.state = TripState::kTravelling,
                              .islandid = 1,
                              .step = TripStep::kEvent,
