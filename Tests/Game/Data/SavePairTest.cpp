@@ -80,6 +80,27 @@ protected:
         return steps;
     }
 
+    // A save, with the voucher used, in a process of its own that is stopped before step `stop` of its files.
+    enum class Ended { kStopped, kSaved, kFailed };
+    Ended SaveStoppedAt(std::size_t stop) {
+        constexpr int kSaved = 3;
+        const pid_t child = fork();
+        if (child == 0) {
+            Live();
+            UseTheVoucher();
+            std::size_t step = 0;
+            Engine::Files::SetFault([&](Step, const std::string&) {
+                if (step++ == stop) _exit(0);
+                return 0;
+            });
+            _exit(SaveGame() ? kSaved : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) == 1) return Ended::kFailed;
+        return WEXITSTATUS(status) == kSaved ? Ended::kSaved : Ended::kStopped;
+    }
+
     using Folder = std::map<std::string, std::string>;
     Folder Snapshot() const {
         Folder folder;
@@ -107,19 +128,7 @@ TEST_F(SavePairTest, AStopAtAnyStepOfASaveLeavesTheWholeOldPairOrTheWholeNewOne)
         StartBefore();
         SCOPED_TRACE(stop < steps.size() ? fmt::format("stopped before step {} on {}", stop, steps[stop].second)
                                          : "not stopped");
-        const pid_t child = fork();
-        if (child == 0) {
-            UseTheVoucher();
-            std::size_t step = 0;
-            Engine::Files::SetFault([&](Step, const std::string&) {
-                if (step++ == stop) _exit(0);
-                return 0;
-            });
-            _exit(SaveGame() ? 0 : 1);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ASSERT_NE(SaveStoppedAt(stop), Ended::kFailed);
         const Moment found = Reloaded();
         EXPECT_THAT(found, testing::AnyOf(kBefore, kAfter));
         ++outcomes[found == kAfter];
@@ -435,24 +444,12 @@ TEST_F(SavePairTest, ADamagedOrMissingFileGoesOnFromWhatIsWholeAndSetsAsideWhatI
             SCOPED_TRACE(fmt::format("stopped before step {}", stop));
             Restore(afterStart);
             Restart();
-            const pid_t child = fork();
-            if (child == 0) {
-                Live();
-                UseTheVoucher();
-                int step = 0;
-                Engine::Files::SetFault([&](Step, const std::string&) {
-                    if (step++ == stop) _exit(0);
-                    return 0;
-                });
-                _exit(SaveGame() ? 3 : 1);
-            }
-            int status = 0;
-            waitpid(child, &status, 0);
-            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 1);
+            const Ended ended = SaveStoppedAt(stop);
+            ASSERT_NE(ended, Ended::kFailed);
             EXPECT_THAT(Reloaded(), testing::AnyOf(test.loaded, next));
             TakeErrors();
             for (const std::string& file : test.setAside) EXPECT_EQ(TextOf(file + ".rejected-1"), found.at(file));
-            if (WEXITSTATUS(status) == 3) break;
+            if (ended == Ended::kSaved) break;
         }
         Restore(afterStart);
         Restart();
